@@ -1,0 +1,24 @@
+"""What a bake says when a source is wrong."""
+
+import os
+from pathlib import Path
+from typing import NamedTuple
+
+
+class Where(NamedTuple):
+    """A place in a source file."""
+
+    file: Path
+    line: int = 1
+
+    def __str__(self):
+        return f"{os.path.relpath(self.file)}:{self.line}"
+
+
+class BakeError(Exception):
+    """Stops the bake with one line: file, line and reason."""
+
+    def __init__(self, where, reason):
+        super().__init__(f"{where}: {reason}")
+        self.where = where
+        self.reason = reason
