@@ -1,0 +1,17 @@
+#include "app/components.h"
+
+#include "core/components.h"
+#include "heroes/shared/components.h"
+#include "modules/privacy/components.h"
+#include "modules/sound/components.h"
+#include "shell/components.h"
+#include "toolkit/components.h"
+
+void RegisterGameComponents() {
+  RegisterSoundComponents();
+  RegisterCoreComponents();
+  RegisterToolkitComponents();
+  RegisterPrivacyComponents();
+  RegisterShellComponents();
+  RegisterSharedHeroComponents();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name every component of the game.
+void RegisterGameComponents();

@@ -1,0 +1,5 @@
+#include "core/components.h"
+
+#include "engine/scene/component.h"
+
+void RegisterCoreComponents() { RegisterComponents<>(); }

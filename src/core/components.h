@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name the core's components.
+void RegisterCoreComponents();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+// Plays one recording. It keeps time by the frame clock, unscaled, so the game's timing is the same
+// with and without a sound device. It stops when its node goes off.
+class AudioSource final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  void Play();
+  void Stop();
+  void Pause();
+  void Resume();
+  bool IsPlaying() const;  // false while paused
+
+  AudioClipPtr clip;
+  float volume = 1;
+  bool loop = false;
+  bool mute = false;
+};

@@ -1,0 +1,5 @@
+#include "engine/components.h"
+
+#include "engine/scene/component.h"
+
+void RegisterEngineComponents() { RegisterComponents<>(); }

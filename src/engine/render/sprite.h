@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+// A picture with a size and a pivot, in design units.
+class Sprite {
+ public:
+  // A baked picture ("Images/Game/sun"). Throws when there is none.
+  static std::shared_ptr<const Sprite> Load(std::string_view path);
+
+  // The whole texture at one unit to the pixel, with the pivot at its centre.
+  static std::shared_ptr<const Sprite> FromTexture(TexturePtr texture);
+
+  const std::string& Name() const { return _name; }  // the last segment of its path
+  Vec2 Size() const { return _size; }
+  Vec2 Pivot() const { return _pivot; }  // from the bottom-left corner
+  Rect Bounds() const { return {-_pivot, _size - _pivot}; }
+
+ private:
+  std::string _name;
+  Vec2 _size{}, _pivot{};
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// Straight (not premultiplied) colour.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Pixels that the game can read and write. Row 0 is the bottom one.
+class Texture {
+ public:
+  Texture(int width, int height);  // transparent
+
+  // The pixels of a baked picture. Throws when there is none.
+  static std::shared_ptr<Texture> Load(std::string_view path);
+
+  // Null unless the bytes are a PNG or JPEG picture of a sane size.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  const std::vector<Pixel>& Pixels() const { return _pixels; }
+
+  // Writes a block, given row by row. Only what changed goes to the graphics card again.
+  void SetPixels(PixelRect block, std::span<const Pixel> pixels);
+
+ private:
+  int _width, _height;
+  std::vector<Pixel> _pixels;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+// The bake's list of pictures, recordings and scenes (docs/content.md). For the engine's own use.
+struct ResourceIndex {
+  struct Page {
+    std::string file, owner;
+    int width = 0, height = 0;
+  };
+  struct Picture {
+    int page = 0;
+    Rect pixels;  // from the page's top-left corner
+    Vec2 size{}, pivot{};
+    Rect quad;
+    bool opaque = false;
+  };
+
+  std::vector<Page> pages;
+  std::map<std::string, Picture, std::less<>> pictures;
+  std::map<std::string, float, std::less<>> recordingLengths;
+  std::map<std::string, std::string, std::less<>> sceneOwners;
+};
+
+namespace Resources {
+
+// Throws when the folder holds no baked game. An empty path opens a game without resources.
+void Open(const std::filesystem::path& folder);
+const ResourceIndex& Index();
+
+}  // namespace Resources

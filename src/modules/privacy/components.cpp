@@ -1,0 +1,5 @@
+#include "modules/privacy/components.h"
+
+#include "engine/scene/component.h"
+
+void RegisterPrivacyComponents() { RegisterComponents<>(); }

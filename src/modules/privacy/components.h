@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name the consent scene's components.
+void RegisterPrivacyComponents();

@@ -1,0 +1,5 @@
+#include "shell/components.h"
+
+#include "engine/scene/component.h"
+
+void RegisterShellComponents() { RegisterComponents<>(); }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name the shell's components.
+void RegisterShellComponents();

@@ -1,0 +1,5 @@
+#include "toolkit/components.h"
+
+#include "engine/scene/component.h"
+
+void RegisterToolkitComponents() { RegisterComponents<>(); }

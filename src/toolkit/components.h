@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name the toolkit's components.
+void RegisterToolkitComponents();

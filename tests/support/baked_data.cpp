@@ -1,0 +1,3 @@
+#include "support/baked_data.h"
+
+const char* BakedDataFolder() { return BAKED_DATA; }
