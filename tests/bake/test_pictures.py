@@ -44,18 +44,26 @@ class PicturesTest(BakeCase):
 
     def test_props_are_recoloured_keep_their_own_ids_and_follow_edits(self):
         library = (
-            '<svg><linearGradient id="paint"><stop stop-color="{}"/></linearGradient><g id="flag">'
+            '<svg><linearGradient id="paint"><stop stop-color="{}"/></linearGradient><g id="flag" data-color="#00f">'
             '<rect width="4" height="8" fill="url(#paint)"/><rect x="4" width="4" height="8" fill="currentColor"/>'
             "</g></svg>"
         )
         self.write(
             "shell/Images/Game/flag.svg",
-            '<svg viewBox="0 0 8 8"><linearGradient id="paint"/><use href="#flag" color="#00f"/></svg>',
+            '<svg><linearGradient id="paint"/>'
+            '<symbol id="plain" viewBox="0 0 8 8"><use href="#flag"/></symbol>'
+            '<symbol id="red" viewBox="0 0 8 8"><use href="#flag" color="#f00"/></symbol></svg>',
         )
         for colour, expected in (("#f00", RED), ("#0f0", GREEN)):
             self.write("common/Library/props.svg", library.format(colour))
             index = self.bake()
-            self.assertEqual([self.pixel(index, "Images/Game/flag", x) for x in (0, 11)], [expected, BLUE])
+            self.assertEqual([self.pixel(index, "Images/Game/plain", x) for x in (0, 11)], [expected, BLUE])
+            self.assertEqual(self.pixel(index, "Images/Game/red", 11), RED)
+
+    def test_a_picture_may_bear_the_name_of_its_prop(self):
+        self.write("shell/Library/props.svg", '<svg><rect id="box" width="8" height="8" fill="#f00"/></svg>')
+        self.write("shell/Images/Game/a.svg", '<svg><symbol id="box" viewBox="0 0 8 8"><use href="#box"/></symbol></svg>')
+        self.assertEqual(self.pixel(self.bake(), "Images/Game/box"), RED)
 
     def test_an_attribute_wins_over_the_ink_class(self):
         self.write("common/Library/style.css", (PROJECT / "content/common/Library/style.css").read_text())

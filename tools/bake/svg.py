@@ -71,6 +71,7 @@ class Inliner:
         self._names = {}
         self._definitions = []
         self._styles = {}
+        self._unfinished = []
 
     def standalone(self, element, document):
         """The element as a group, preceded by every style and definition that it needs."""
@@ -82,11 +83,12 @@ class Inliner:
         if document not in self._styles:
             self._styles[document] = ""
             self._styles[document] = self._link_urls(document.style, document.root, document)
+        self._unfinished.append(element)
         tag = "g" if as_group else element.tag
         attributes = f' id="{name}"' if name else ""
         for key, value in element.attributes.items():
             if key == "href":
-                attributes += f' href="#{self._link_href(value, element, document)}"'
+                attributes += self._link_href(value, element, document)
             elif key != "id" and not key.startswith(("xmlns", "data-")):
                 attributes += f' {key}="{self._link_urls(value, element, document)}"'
         inside = "".join(
@@ -94,23 +96,33 @@ class Inliner:
             for child in element.children
             if isinstance(child, str) or child.tag not in ("defs", "symbol")
         )
+        self._unfinished.pop()
         return f"<{tag}{attributes}>{inside}</{tag}>"
 
     def _link_href(self, value, user, document):
         if not value.startswith("#"):
             raise BakeError(user.where, f"'{value}' is outside this file: put it in a Library and use '#id'")
-        return self._define(value[1:], user, document)
+        target, home = self._find(value[1:], user, document)
+        attributes = f' href="#{self._define(target, home, user)}"'
+        if "data-color" in target.attributes and "color" not in user.attributes:
+            attributes += f' color="{escape(target.attributes["data-color"])}"'
+        return attributes
 
     def _link_urls(self, value, user, document):
-        linked = URL_REFERENCE.sub(lambda url: f"url(#{self._define(url[1], user, document)})", value)
-        return escape(linked)
+        def link(url):
+            return f"url(#{self._define(*self._find(url[1], user, document), user)})"
 
-    def _define(self, name, user, document):
+        return escape(URL_REFERENCE.sub(link, value))
+
+    def _find(self, name, user, document):
+        for home in (document, *self._shared):
+            # Nothing can hold itself, so a picture called "cloud" may be made of the shared "cloud".
+            if name in home.ids and home.ids[name] not in self._unfinished:
+                return home.ids[name], home
+        raise BakeError(user.where, f"nothing has the id '{name}'")
+
+    def _define(self, element, home, user):
         """Inlines a definition under a fresh id, so that the ids of two files never clash."""
-        home = next((place for place in (document, *self._shared) if name in place.ids), None)
-        if home is None:
-            raise BakeError(user.where, f"nothing has the id '{name}'")
-        element = home.ids[name]
         # Unless it is given a size, a symbol is drawn in its own coordinates like any other prop.
         as_group = element.tag == "symbol" and "width" not in user.attributes
         if (element, as_group) not in self._names:
