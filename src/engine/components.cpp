@@ -1,5 +1,5 @@
 #include "engine/components.h"
 
-#include "engine/scene/component.h"
+#include "engine/audio/audio_source.h"
 
-void RegisterEngineComponents() { RegisterComponents<>(); }
+void RegisterEngineComponents() { RegisterComponents<AudioSource>(); }

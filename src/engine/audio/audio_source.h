@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -19,4 +22,25 @@ class AudioSource final : public Component {
   float volume = 1;
   bool loop = false;
   bool mute = false;
+
+ private:
+  friend class AudioDevice;
+
+  // One playing of a clip. It outlasts the clip's end, so that the device can let the last samples out.
+  struct Take : Object {
+    AudioClipPtr clip;
+    double startTime = 0;
+    std::optional<double> pauseTime;
+    bool hasEnded = false;
+    bool reachedDevice = false;
+  };
+
+  static std::vector<Ref<AudioSource>>& LiveSources();
+
+  void OnEnable() override;
+  void OnUpdate() override;
+  void OnDisable() override;
+  bool IsPastEnd() const;
+
+  std::optional<Take> _take;
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+struct EngineOptions;
+
 // What the game asks of the system around it.
 namespace Application {
 
@@ -22,5 +24,9 @@ const std::string& SystemLanguage();
 const std::filesystem::path& PersistentDataPath();
 
 std::int64_t UnixMilliseconds();
+
+// The engine's side
+
+void Open(const EngineOptions& options);
 
 }  // namespace Application

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,11 @@ void DeleteKey(std::string_view key);
 
 // Writes now. Changes are also written at the end of their frame.
 void Save();
+
+// The engine's side
+
+// Reads the folder's file, setting a damaged one aside. With no folder, values last for this run only.
+void Open(const std::filesystem::path& folder);
+void SaveChanges();
 
 }  // namespace Preferences

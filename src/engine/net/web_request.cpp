@@ -1,0 +1,150 @@
+#include "engine/net/web_request.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 5;
+constexpr long FIRST_SUCCESS_STATUS = 200;
+constexpr long LAST_SUCCESS_STATUS = 299;
+
+// The host that a web address names; empty for any other text.
+std::string WebHost(std::string_view url) {
+  if (url.find('\0') != std::string_view::npos) return {};
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+  if (curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return {};
+  const auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    curl_url_get(parts.get(), which, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    return std::string(text ? text : "");
+  };
+  const std::string scheme = part(CURLUPART_SCHEME);
+  return scheme == "http" || scheme == "https" ? part(CURLUPART_HOST) : std::string();
+}
+
+bool IsLoopback(const std::string& host) { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
+
+std::string Escape(std::string_view text) {
+  constexpr std::string_view PLAIN_MARKS = "-._~";
+  std::string escaped;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if ((isascii(byte) && std::isalnum(byte)) || PLAIN_MARKS.find(letter) != std::string_view::npos) {
+      escaped += letter;
+    } else {
+      escaped += letter == ' ' ? "+" : fmt::format("%{:02X}", byte);
+    }
+  }
+  return escaped;
+}
+
+}  // namespace
+
+struct WebRequest::Transfer {
+  Transfer(const std::string& url, WebLimits limits) : maxBytes(limits.bytes) {
+    const std::string host = WebHost(url);
+    if (host.empty()) {
+      Finish("not an http or https address");
+      return;
+    }
+    easy = curl_easy_init();
+    multi = curl_multi_init();
+    if (!easy || !multi) {
+      Finish("cannot start a request");
+      return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name lookup
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (IsLoopback(host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl_multi_add_handle(multi, easy);
+  }
+  ~Transfer() { Close(); }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  // Taking fewer bytes than were offered ends the transfer with a write error.
+  static std::size_t Receive(const char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (count > transfer.maxBytes - transfer.body.size()) return 0;
+    transfer.body.append(bytes, count);
+    return count;
+  }
+
+  void Advance() {
+    if (isDone) return;
+    int count = 0;
+    if (const CURLMcode trouble = curl_multi_perform(multi, &count)) return Finish(curl_multi_strerror(trouble));
+    if (const CURLMsg* message = curl_multi_info_read(multi, &count)) Finish(Verdict(message->data.result));
+  }
+
+  std::string Verdict(CURLcode result) const {
+    if (result == CURLE_WRITE_ERROR) return fmt::format("the answer is larger than {} bytes", maxBytes);
+    if (result != CURLE_OK) return curl_easy_strerror(result);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status >= FIRST_SUCCESS_STATUS && status <= LAST_SUCCESS_STATUS ? "" : fmt::format("HTTP status {}", status);
+  }
+
+  void Finish(std::string verdict) {
+    isDone = true;
+    error = std::move(verdict);
+    if (!error.empty()) body.clear();
+    Close();
+  }
+
+  void Close() {
+    if (multi && easy) curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(std::exchange(easy, nullptr));
+    curl_multi_cleanup(std::exchange(multi, nullptr));
+  }
+
+  std::size_t maxBytes;
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;
+  bool isDone = false;
+  std::string error;
+  std::string body;
+};
+
+bool IsWebAddress(std::string_view url) { return !WebHost(url).empty(); }
+
+WebRequest WebRequest::Get(const std::string& url, WebLimits limits) {
+  WebRequest request;
+  request._transfer = std::make_shared<Transfer>(url, limits);
+  return request;
+}
+
+WebRequest WebRequest::Post(const std::string& url, const WebForm& form, WebLimits limits) {
+  WebRequest request = Get(url, limits);
+  if (CURL* easy = request._transfer->easy) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(form).c_str());
+  return request;
+}
+
+bool WebRequest::IsDone() {
+  _transfer->Advance();
+  return _transfer->isDone;
+}
+
+const std::string& WebRequest::Error() const { return _transfer->error; }
+
+const std::string& WebRequest::Body() const { return _transfer->body; }
+
+std::string EncodeForm(const WebForm& form) {
+  std::string text;
+  for (const auto& [name, value] : form) text += (text.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
+  return text;
+}
