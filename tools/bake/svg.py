@@ -104,8 +104,9 @@ class Inliner:
             raise BakeError(user.where, f"'{value}' is outside this file: put it in a Library and use '#id'")
         target, home = self._find(value[1:], user, document)
         attributes = f' href="#{self._define(target, home, user)}"'
-        if "data-color" in target.attributes and "color" not in user.attributes:
-            attributes += f' color="{escape(target.attributes["data-color"])}"'
+        for paint in ("color", "fill"):  # a prop's own choice, unless its user makes one
+            if f"data-{paint}" in target.attributes and paint not in user.attributes:
+                attributes += f' {paint}="{escape(target.attributes[f"data-{paint}"])}"'
         return attributes
 
     def _link_urls(self, value, user, document):
