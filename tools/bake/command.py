@@ -8,6 +8,7 @@ from pathlib import Path
 from .contact_sheet import write_contact_sheet
 from .errors import BakeError
 from .pipeline import bake_all
+from .sounds.listing import print_lengths
 
 PROJECT = Path(__file__).resolve().parents[2]
 
@@ -24,6 +25,7 @@ def main():
         metavar=("PATTERN", "PNG"),
         help="also lay out the pictures whose 'owner:path' holds one of these comma-separated globs",
     )
+    parser.add_argument("--sounds", metavar="TEXT", help="also list the sounds whose 'owner/key' holds TEXT")
     options = parser.parse_args()
 
     started = time.monotonic()
@@ -32,6 +34,8 @@ def main():
         print(f"Baked in {time.monotonic() - started:.1f} s; files changed: {changed}")
         if options.preview:
             write_contact_sheet(options.out, *options.preview)
+        if options.sounds is not None:
+            print_lengths(options.out, options.sounds)
     except (BakeError, OSError) as error:
         print(error, file=sys.stderr)
         return 1

@@ -1,10 +1,11 @@
 """The stages in order. A stage is a module with `run(bake)`, which adds to `bake.output`."""
 
-from . import copies, pictures
+from . import copies, pictures, sounds
 from .context import Bake
 
 STAGES = (
     copies,
+    sounds,
     pictures,  # after every stage that adds to bake.pictures
 )
 
