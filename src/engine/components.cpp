@@ -1,5 +1,9 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/tween/path_tween.h"
 
-void RegisterEngineComponents() { RegisterComponents<AudioSource>(); }
+void RegisterEngineComponents() {
+  RegisterComponents<AudioSource>();
+  RegisterComponents<PathTween>();
+}

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+
+class World;
 
 struct EngineOptions {
   std::filesystem::path resourceFolder;    // what the bake wrote; empty for none
@@ -29,4 +32,7 @@ class Engine {
   // Plays one frame: a scene change that is due, input, fixed steps with physics and contacts,
   // start steps, every-frame steps, tweens, routines, late steps, deferred destruction.
   void Step();
+
+ private:
+  std::unique_ptr<World> _world;
 };

@@ -74,9 +74,9 @@ class Component : public Object {
   void StopAllRoutines();
 
  protected:
-  virtual void OnCreate() {}   // once, when the node is first on; fields are set by then
-  virtual void OnEnable() {}   // each time it becomes live
-  virtual void OnStart() {}    // once, before its first OnUpdate
+  virtual void OnCreate() {}  // once, when the node is first on; fields are set by then
+  virtual void OnEnable() {}  // each time it becomes live
+  virtual void OnStart() {}   // once, before its first OnUpdate
   virtual void OnUpdate() {}
   virtual void OnFixedUpdate() {}
   virtual void OnLateUpdate() {}  // after the frame's tweens and routines
@@ -90,6 +90,7 @@ class Component : public Object {
 
  private:
   friend class Node;
+  friend class NodeBuilder;
   friend class World;
   friend struct ContactDelivery;
 

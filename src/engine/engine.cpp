@@ -1,0 +1,50 @@
+#include "engine/engine.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/components.h"
+#include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
+#include "engine/resources/index.h"
+#include "engine/routine/running_routine.h"
+#include "engine/scene/records.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_state.h"
+
+Engine::Engine(const EngineOptions& options) {
+  Resources::Open(options.resourceFolder);
+  Application::Open(options);
+  Preferences::Open(options.playerDataFolder);
+  RegisterEngineComponents();
+  Clock::Reset();
+  Random::Seed(options.seed);
+  SceneLoader::Reset(options.loadInBackground);
+  _world = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+  SceneLoader::Reset(false);
+  _world->Unload(true);
+  Routines::Clear();
+  ActiveTweens::Clear();
+  ForgetRecords();
+  Preferences::SaveChanges();
+}
+
+void Engine::Step() {
+  SceneLoader::Update();
+  Clock::BeginFrame();
+
+  while (Clock::NextFixedStep()) {
+    _world->FixedUpdate();
+  }
+
+  _world->StartNewComponents();
+  _world->Update();
+  ActiveTweens::Update();
+  Routines::Update();
+  _world->LateUpdate();
+  _world->DestroyDoomed();
+  Preferences::SaveChanges();
+}

@@ -1,0 +1,105 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/base/fault.h"
+#include "engine/resources/index.h"
+
+namespace {
+
+constexpr const char* DOCUMENT_EXTENSION = ".yaml";
+
+std::filesystem::path root;
+ResourceIndex bakedIndex;
+std::mutex documentsLock;
+std::map<std::string, Data, std::less<>> documents;
+
+Vec2 PairAt(const nlohmann::json& list, int first) {
+  return {list.at(first).get<float>(), list.at(first + 1).get<float>()};
+}
+
+ResourceIndex ParseIndex(const std::string& text) {
+  const auto json = nlohmann::json::parse(text);
+  ResourceIndex parsed;
+  for (const auto& page : json.at("pages")) {
+    parsed.pages.push_back({page.at("file"), page.at("owner"), page.at("width"), page.at("height")});
+  }
+  for (const auto& [path, picture] : json.at("pictures").items()) {
+    const Vec2 corner = PairAt(picture.at("rect"), 0);
+    parsed.pictures[path] = {.page = picture.at("page"),
+                             .pixels = {corner, corner + PairAt(picture.at("rect"), 2)},
+                             .size = PairAt(picture.at("size"), 0),
+                             .pivot = PairAt(picture.at("pivot"), 0),
+                             .quad = {PairAt(picture.at("quad"), 0), PairAt(picture.at("quad"), 2)},
+                             .opaque = picture.at("opaque")};
+  }
+  json.at("recordings").get_to(parsed.recordingLengths);
+  json.at("scenes").get_to(parsed.sceneOwners);
+  return parsed;
+}
+
+}  // namespace
+
+void Resources::Open(const std::filesystem::path& folder) {
+  root = folder;
+  documents.clear();
+  bakedIndex = {};
+  if (folder.empty()) return;
+  try {
+    bakedIndex = ParseIndex(Read("index.json"));
+  } catch (const std::exception&) {
+    throw EngineError("the game's data is missing or damaged in " + folder.string());
+  }
+}
+
+const ResourceIndex& Resources::Index() { return bakedIndex; }
+
+std::string_view Resources::Normalize(std::string_view path) {
+  while (path.starts_with('/')) path.remove_prefix(1);
+  return path;
+}
+
+std::filesystem::path Resources::Locate(std::string_view path) { return root / Normalize(path); }
+
+std::string Resources::Read(std::string_view path) {
+  const std::ifstream file(Locate(path), std::ios::binary);
+  if (!file) throw EngineError(fmt::format("there is no resource {}", path));
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+bool Resources::HasDocument(std::string_view path) {
+  {
+    const std::scoped_lock lock(documentsLock);
+    if (documents.contains(Normalize(path))) return true;
+  }
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(Locate(path) += DOCUMENT_EXTENSION, ignored);
+}
+
+const Data& Resources::Document(std::string_view path) {
+  path = Normalize(path);
+  {
+    const std::scoped_lock lock(documentsLock);
+    if (const auto known = documents.find(path); known != documents.end()) return known->second;
+  }
+  const std::string file = std::string(path) + DOCUMENT_EXTENSION;
+  Data parsed = Data::Parse(Read(file), file);
+  const std::scoped_lock lock(documentsLock);
+  return documents.emplace(path, std::move(parsed)).first->second;
+}
+
+std::vector<std::string> Resources::Documents(std::string_view folder) {
+  std::vector<std::string> paths;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Locate(folder), ignored)) {
+    if (entry.path().extension() != DOCUMENT_EXTENSION) continue;
+    paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
