@@ -45,6 +45,7 @@ struct Rect {
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
   }
+  bool operator==(const Rect&) const = default;
 };
 
 // A 2D affine transform: where the two axes and the origin end up.

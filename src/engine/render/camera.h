@@ -17,5 +17,8 @@ class Camera final : public Component {
   static Vec2 ScreenToWorld(Vec2 screen);
   static Vec2 WorldToScreen(Vec2 world);
 
+  // The transform that WorldToScreen applies.
+  static Affine View();
+
   Color background = BLACK;
 };

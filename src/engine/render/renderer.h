@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
+#include <optional>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -12,6 +13,16 @@ enum class MaskMode { None, Inside, Outside };
 // Masks come in layers that do not disturb each other. Scene data uses layer 0 unless it says otherwise.
 inline constexpr int MASK_LAYERS = 8;
 
+// A bit for each layer: those that matter, and of them those that a pixel must be inside.
+struct MaskTest {
+  std::uint8_t layers = 0, inside = 0;
+
+  bool operator==(const MaskTest&) const = default;
+};
+
+// Throws when there is no such layer.
+std::uint8_t MaskBit(int layer);
+
 // The base of all that is drawn: sprites, skeletons and interface elements.
 class Renderer : public Component {
  public:
@@ -22,8 +33,13 @@ class Renderer : public Component {
   virtual void Draw(DrawList& list) = 0;
 
   // Shows it only inside, or only outside, the masks of a layer. Each layer's mode must be met.
-  void SetMask(MaskMode mode, int layer = 0) { _masks.at(layer) = mode; }
-  MaskMode Mask(int layer = 0) const { return _masks.at(layer); }
+  void SetMask(MaskMode mode, int layer = 0);
+  MaskMode Mask(int layer = 0) const;
+  MaskTest Masks() const;
+
+  // Its place among the sorting orders, and the part of the screen that it is confined to.
+  virtual int SortingOrder() const { return order; }
+  virtual std::optional<Rect> Clip() const { return std::nullopt; }
 
   Color color = WHITE;
 
@@ -31,5 +47,8 @@ class Renderer : public Component {
   int order = 0;
 
  private:
-  std::array<MaskMode, MASK_LAYERS> _masks{};
+  // The layer that scene data sets, and all the others.
+  MaskMode _mask = MaskMode::None;
+  int _maskLayer = 0;
+  MaskTest _otherMasks;
 };

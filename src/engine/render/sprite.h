@@ -21,9 +21,25 @@ class Sprite {
   Vec2 Pivot() const { return _pivot; }  // from the bottom-left corner
   Rect Bounds() const { return {-_pivot, _size - _pivot}; }
 
+  // The part of Bounds that is left when the clear margins are trimmed.
+  Rect Quad() const { return _quad; }
+
+  // One opaque white unit, for plain rectangles.
+  static const Sprite& Blank();
+
  private:
+  friend class DrawList;
+
   std::string _name;
   Vec2 _size{}, _pivot{};
+  Rect _quad;
+  Rect _uv;  // the texture coordinates at the quad's two corners
+  bool _opaque = false;
+  int _page = -1;  // in the atlas, unless it has a texture of its own
+  TexturePtr _texture;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+// For the engine: another run may have other pictures.
+void ForgetLoadedSprites();

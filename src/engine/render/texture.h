@@ -35,9 +35,13 @@ class Texture {
   // Writes a block, given row by row. Only what changed goes to the graphics card again.
   void SetPixels(PixelRect block, std::span<const Pixel> pixels);
 
+  // For the renderer: a block that holds all that was written since the last call.
+  PixelRect TakeChanges();
+
  private:
   int _width, _height;
   std::vector<Pixel> _pixels;
+  PixelRect _changes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

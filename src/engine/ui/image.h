@@ -26,5 +26,7 @@ class Image final : public Widget {
   bool fillReversed = false;
 
  private:
+  void DrawRadial(DrawList& list, const Sprite& picture, const Affine& transform) const;
+
   float _fillAmount = 1;
 };

@@ -20,4 +20,10 @@ class ScrollView final : public Component, public DragHandler {
 
  private:
   void OnUpdate() override;
+  Vec2 PointerBesideContent() const;
+  void MoveContent(Vec2 to);
+
+  bool _isDragged = false;
+  Vec2 _grip{};  // from the pointer to the content's position
+  Vec2 _lastPosition{};
 };

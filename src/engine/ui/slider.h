@@ -13,6 +13,8 @@ class Slider final : public Component {
   float maxValue = 1;
 
  private:
+  void OnCreate() override;
+
   Ref<Image> _fill;
   float _value = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/render/sprite.h"
+#include "engine/render/typesetter.h"
 #include "engine/ui/widget.h"
-
-enum class TextAlign { Left, Center, Right };
 
 // Korean and Latin text, wrapped to the element's rectangle and shrunk until it fits. It
 // understands line breaks and <color=#rrggbb>...</color>.
@@ -16,4 +16,8 @@ class Text final : public Widget {
   std::string text;
   float fontSize = 32;
   TextAlign align = TextAlign::Center;
+
+ private:
+  TextBlock _drawn;
+  SpritePtr _picture;  // of `_drawn`
 };

@@ -10,6 +10,12 @@ class Widget : public Renderer {
   void Describe(Fields& fields) override;  // adds size and catchesTouches
   Rect Bounds() const override;
 
+  int SortingOrder() const override;
+  std::optional<Rect> Clip() const override;
+
+  // The topmost element that catches touches at a point of the screen; empty when there is none.
+  static Ref<Widget> ControlAt(Vec2 screen);
+
   Vec2 Size() const;
   void SetSize(Vec2 size) { _size = size; }
 
@@ -18,4 +24,8 @@ class Widget : public Renderer {
 
  protected:
   std::optional<Vec2> _size;
+
+ private:
+  void OnEnable() final;
+  void OnDisable() final;
 };
