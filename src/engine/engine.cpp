@@ -3,14 +3,17 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/components.h"
+#include "engine/input/input_frame.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/index.h"
 #include "engine/routine/running_routine.h"
 #include "engine/scene/records.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_state.h"
+#include "engine/ui/pointer_dispatch.h"
 
 Engine::Engine(const EngineOptions& options) {
   Resources::Open(options.resourceFolder);
@@ -18,6 +21,8 @@ Engine::Engine(const EngineOptions& options) {
   Preferences::Open(options.playerDataFolder);
   RegisterEngineComponents();
   Clock::Reset();
+  Input::Reset();
+  Ui::Reset();
   Random::Seed(options.seed);
   SceneLoader::Reset(options.loadInBackground);
   _world = std::make_unique<World>();
@@ -29,12 +34,15 @@ Engine::~Engine() {
   Routines::Clear();
   ActiveTweens::Clear();
   ForgetRecords();
+  ForgetLoadedSprites();
   Preferences::SaveChanges();
 }
 
 void Engine::Step() {
   SceneLoader::Update();
   Clock::BeginFrame();
+  Input::BeginFrame();
+  Ui::DispatchPointer();
 
   while (Clock::NextFixedStep()) {
     _world->FixedUpdate();
