@@ -83,10 +83,9 @@ def mix(parts):
 
 
 def equalise(samples, response):
-    """Filters without phase shift; `response` maps frequencies to gains."""
+    """Filters a mono sound without phase shift; `response` maps frequencies to gains."""
     size = 1 << (len(samples) + frames(0.05)).bit_length()
-    spectrum = np.fft.rfft(samples, size, axis=0)
-    return np.fft.irfft((spectrum.T * response(np.fft.rfftfreq(size, 1 / RATE))).T, size, axis=0)[:len(samples)]
+    return np.fft.irfft(np.fft.rfft(samples, size) * response(np.fft.rfftfreq(size, 1 / RATE)))[:len(samples)]
 
 
 def low_pass(hertz, corner):
@@ -104,9 +103,14 @@ def _moving_average(values, width):
 
 def _heard_power(samples, window):
     """Power in each window, weighted like an ear in front of a tablet: little bass, and highs 4 dB up."""
-    heard = equalise(samples, lambda hertz: high_pass(hertz, 100) * gain(4 * high_pass(hertz, 1500)))
-    power = (heard ** 2).reshape(len(heard), -1).mean(axis=1)
-    return _moving_average(np.pad(power, (0, max(0, frames(window) - len(power)))), frames(window))
+    size, hop = 1024, 384
+    taper = np.hanning(size)
+    channels = np.pad(samples.reshape(len(samples), -1).T, ((0, 0), (size, size + frames(window))))
+    spectra = np.fft.rfft(np.lib.stride_tricks.sliding_window_view(channels, size, axis=1)[:, ::hop] * taper)
+    hertz = np.fft.rfftfreq(size, 1 / RATE)
+    weights = (high_pass(hertz, 100) * gain(4 * high_pass(hertz, 1500))) ** 2 * 2 / (size * (taper ** 2).sum())
+    power = (np.abs(spectra) ** 2 * weights).sum(axis=2).mean(axis=0)
+    return _moving_average(power, frames(window) // hop)
 
 
 def _decibels(power):

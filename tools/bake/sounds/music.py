@@ -17,7 +17,7 @@ MIN_BARS = 16
 
 # abc2midi gives the voice, then the bass and the chords of its accompaniment, the first three channels.
 # Each has a level in dB, a place from left (0) to right (127), and an amount of reverberation.
-_BALANCE = {0: (0, 58, 55), 1: (-5, 64, 10), 2: (-7, 82, 55), midi.DRUM_CHANNEL: (-9, 64, 25)}
+_BALANCE = {0: (0, 58, 55), 1: (-7, 64, 10), 2: (-7, 82, 55), midi.DRUM_CHANNEL: (-9, 64, 25)}
 
 
 def _score(text):

@@ -52,7 +52,7 @@ _PRONUNCIATIONS = {
 _KOREAN_VOICE = """language variant
 name warm
 gender female
-pitch 150 245
+pitch 128 208
 flutter 2
 roughness 0
 formant 0 105 90 150
