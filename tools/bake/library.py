@@ -29,8 +29,12 @@ class Library:
 
     def standalone(self, element, document, sources=()):
         """Markup for the element that needs nothing else. The ids of the `sources` files come first."""
+        return self._style + self.inlined(element, document, sources)
+
+    def inlined(self, element, document, sources=()):
+        """The same without the common style sheet."""
         shared = [self.document(file) for file in sources] + self._props
-        return self._style + Inliner(shared).standalone(element, document)
+        return Inliner(shared).standalone(element, document)
 
     @cached_property
     def _style(self):

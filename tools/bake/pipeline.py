@@ -1,11 +1,12 @@
 """The stages in order. A stage is a module with `run(bake)`, which adds to `bake.output`."""
 
-from . import copies, pictures, sounds
+from . import copies, pictures, skeleton, sounds
 from .context import Bake
 
 STAGES = (
     copies,
     sounds,
+    skeleton,
     pictures,  # after every stage that adds to bake.pictures
 )
 

@@ -1,0 +1,43 @@
+"""Bakes every figure, and hands the parts that they show to their owners' atlases."""
+
+import json
+
+from ..cache import code_digest, digest
+from ..errors import Where
+from ..raster import Picture
+from .export import Export
+from .figure import Figure
+from .painter import Painter
+from .shelf import Shelf
+
+_CODE = code_digest("skeleton/*.py", "library.py", "svg.py", "raster.py")
+
+
+def run(bake):
+    shelf = Shelf(bake.owners)
+    figures = [Figure(shelf, file) for file in shelf.figure_files()]
+    file_keys = {file: digest(file) for file in {file for figure in figures for file in figure.files}}
+
+    def bake_figure(figure):
+        key = digest(_CODE, figure.owner.name, [file_keys[file] for file in figure.files])
+        return bake.cache.entry(key, lambda draft: _write(bake, figure, draft))
+
+    parts = {}
+    for figure, folder in zip(figures, bake.map("figures", bake_figure, figures)):
+        where = Where(figure.file)
+        path = figure.owner.path_of(figure.file).removesuffix(".yaml")
+        bake.output.link(f"{path}_SkeletonData.json", folder / "skeleton.json", where)
+        for fields in json.loads((folder / "pictures.json").read_bytes()):
+            picture = Picture(**fields | {"where": where})
+            if picture.box:
+                bake.pictures.append(picture)
+            else:
+                parts.setdefault(picture.path, picture)
+    bake.pictures += parts.values()
+
+
+def _write(bake, figure, folder):
+    export = Export(figure, Painter(bake, figure))
+    (folder / "skeleton.json").write_text(json.dumps(export.data, separators=(",", ":")))
+    pictures = [picture._replace(where=None)._asdict() for picture in export.pictures.values()]
+    (folder / "pictures.json").write_text(json.dumps(pictures))
