@@ -35,7 +35,7 @@ class HintImageAction final : public Component {
  private:
   Routine CoHintAction();
   void Show();
-  Routine CoMotion();
+  Routine CoStartMotion();  // ends when its last stroke begins
 
   Ref<Node> _hintObject;
   TweenHandle _fade;

@@ -56,6 +56,7 @@ class Particles final : public Component {
   Routine CoPlayEffect(Vec2 touchPos);
   Routine CoPlayFrames();
   void PlaceTemplate(Vec2 touchPos);
+  Node& ParticleParent() const { return _parentTransform ? *_parentTransform : GetNode(); }
 
   int _sortingOrder = 100;
   float _animationDelayTime = 0.1f;

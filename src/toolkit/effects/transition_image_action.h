@@ -52,9 +52,7 @@ class TransitionImageAction final : public Component {
   Routine CoTransitionAction();
   Routine CoSweep(FillMethod method);
   Routine CoIris();
-  Routine CoScaleMask(float scale, Ease ease);
-  bool Covers() const;
-  bool Uncovers() const;
+  Routine CoScaleMask(float from, float to, Ease ease);
   void MakeImage();
   void MakeIris();
   void ReleasePopup();

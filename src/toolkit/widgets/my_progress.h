@@ -15,7 +15,7 @@ class MyProgress final : public Component {
   void stopProgress() { _tween.Kill(); }
   float getPercentage() const;
 
-  SpritePtr layerSprite;  // the mask's shape, stretched over the bar
+  SpritePtr layerSprite;  // the mask's shape, stretched over the bar; the bar's own unless set
 
  private:
   void OnCreate() override;
