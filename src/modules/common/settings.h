@@ -2,7 +2,8 @@
 
 #include <string>
 
-// What a publisher may change without touching the code. settings.yaml explains each value.
+// What a publisher may change without touching the code. content/common/DataAssets/Etc/Settings.yaml
+// holds the defaults and explains each value.
 struct Settings {
   // The addresses of the two legal pages in one language.
   struct Pages {
@@ -19,12 +20,12 @@ struct Settings {
   const Pages& PagesIn(bool korean) const { return korean ? koreanPages : englishPages; }
 
   std::string serverHost;  // empty: the game opens no connection
-  int serverPort = 2021;
-  std::string applicationId = "com.dravo.tenheroes";
-  int versionCode = 1;
-  std::string storeAddress;  // an application's identifier is appended; empty: there is no store
+  int serverPort = 0;
+  std::string applicationId;
+  int versionCode = 0;
+  std::string storeAddress;  // an application's identifier is appended
   std::string bannerId;
   std::string interstitialId;
-  Pages koreanPages{"Pages/terms_ko.html", "Pages/privacy_ko.html"};
-  Pages englishPages{"Pages/terms_en.html", "Pages/privacy_en.html"};
+  Pages koreanPages;
+  Pages englishPages;
 };

@@ -39,7 +39,7 @@ class ServerManager final : public PersistentSingleton<ServerManager> {
  private:
   static WebForm CreateBaseWWWForm();
   static WebForm CreateLogBaseWWWForm();
-  void SendLog(std::string_view path, const WebForm& fields, Answer<LogResponse> callback);
+  void SendLog(std::string_view kind, const WebForm& fields, Answer<LogResponse> callback);
 
   template <class Record>
   Routine CWaitForResponse(std::string path, WebForm form, Answer<Record> callback);

@@ -1,5 +1,6 @@
 #include "modules/sound/components.h"
 
-#include "engine/scene/component.h"
+#include "modules/sound/delay_sound_clip.h"
+#include "modules/sound/sound_controller.h"
 
-void RegisterSoundComponents() { RegisterComponents<>(); }
+void RegisterSoundComponents() { RegisterComponents<Dravo::Module::Sound::DelaySoundClip, SoundController>(); }

@@ -77,8 +77,7 @@ class SoundManager final : public PersistentSingleton<SoundManager> {
   void OnUpdate() override;
 
   Channel& ChannelOf(EAudioType type) { return _channels.at(static_cast<int>(type)); }
-  Ref<SourceData> Begin(EAudioType type, const std::string& key, AudioClipPtr clip, float volume,
-                        Callback<> endCallback);
+  Ref<SourceData> Begin(EAudioType type, const SoundSource& entry, float volume, Callback<> endCallback);
   void Remove(Ref<SourceData> sound);
   void Stop(EAudioType type);
   void SetMuted(EAudioType type, bool isMute);

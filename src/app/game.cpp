@@ -1,0 +1,18 @@
+#include "app/game.h"
+
+#include "app/components.h"
+#include "core/shell_state.h"
+#include "core/util.h"
+#include "modules/common/language.h"
+
+Game::Game(Settings settings) {
+  RegisterGameComponents();
+  Settings::Current() = std::move(settings);
+  Dravo::Module::Core::LanguageProvider::IsKorean = [] { return Util::GetInstance().IsKorean; };
+  Interop::SetHost(&_plugin);
+
+  CarouselState::ResetCarousel();
+  MainSceneState::ResetMainScene();
+}
+
+Game::~Game() { Interop::SetHost(nullptr); }

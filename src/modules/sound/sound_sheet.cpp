@@ -1,0 +1,29 @@
+#include "modules/sound/sound_sheet.h"
+
+#include "engine/scene/fields.h"
+#include "modules/common/language.h"
+
+namespace Dravo::Util::Sound {
+
+void AudiClipData::Describe(Fields& fields) {
+  fields.Optional("audioClipKr", audioClipKr);
+  fields.Optional("audioClipEn", audioClipEn);
+}
+
+AudioClipPtr AudiClipData::GetClipOrNull() const {
+  return audioClipEn && !Module::Core::LanguageProvider::IsKorean() ? audioClipEn : audioClipKr;
+}
+
+}  // namespace Dravo::Util::Sound
+
+namespace Dravo::Module::Sound {
+
+void SoundSource::Describe(Fields& fields) {
+  fields.Required("key", key);
+  fields.Optional("soundType", soundType);
+  fields.Required("clipDatas", clipDatas);
+}
+
+void SoundSourceData::Describe(Fields& fields) { fields.Required("soundSourceList", soundSourceList); }
+
+}  // namespace Dravo::Module::Sound
