@@ -1,10 +1,11 @@
 """The stages in order. A stage is a module with `run(bake)`, which adds to `bake.output`."""
 
-from . import copies, pictures, skeleton, sounds
+from . import copies, font, pictures, skeleton, sounds
 from .context import Bake
 
 STAGES = (
     copies,
+    font,
     sounds,
     skeleton,
     pictures,  # after every stage that adds to bake.pictures

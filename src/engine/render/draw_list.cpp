@@ -66,6 +66,10 @@ DrawList::Batch& DrawList::Queue::BatchFor(const State& state, Rect extent) {
   return batch;
 }
 
+void DrawList::Queue::Clear() {
+  for (; _used > 0; --_used) _batches[_used - 1].texture.reset();
+}
+
 void DrawList::Draw(const Sprite& sprite, const Affine& transform, Color tint) {
   const std::uint32_t packed = Pack(tint);
   const Affine toScreen = _view * transform;

@@ -67,7 +67,7 @@ class DrawList {
    public:
     Batch& BatchFor(const State& state, Rect extent);
     std::span<const Batch> Used() const { return {_batches.data(), _used}; }
-    void Clear() { _used = 0; }
+    void Clear();
 
    private:
     std::vector<Batch> _batches;

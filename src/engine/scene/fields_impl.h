@@ -17,7 +17,9 @@ template <class T, std::size_t N>
 inline constexpr bool IS_ARRAY<std::array<T, N>> = true;
 
 template <class T>
-concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Described = requires(T& record, Fields& fields) {
+  record.Describe(fields);
+};
 
 // The nearest node to `holder` that `reference` names and `accepts` likes.
 Node& ResolveNode(const Data& reference, Node* holder, std::string_view wanted,

@@ -43,10 +43,8 @@ class Node final : public Object {
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string_view tag) { _tag = tag; }
   template <class E>
-    requires std::is_enum_v<E>
-  void SetTag(E tag) {
-    _tag = EnumName(tag);
-  }
+  requires std::is_enum_v<E>
+  void SetTag(E tag) { _tag = EnumName(tag); }
   template <class E>
   bool HasTag(E tag) const {
     return _tag == EnumName(tag);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 // The engine's side of Scenes::Load.
 namespace SceneLoader {
 
@@ -7,5 +11,11 @@ void Reset(bool loadInBackground);
 
 // Lets the pending scene in if it is ready and allowed. Only between two frames.
 void Update();
+
+// The name of the scene that is on its way in.
+std::optional<std::string> Incoming();
+
+// A scene that loads in the background is held back until this says that its pictures are ready.
+void SetReadyTest(std::function<bool(const std::string& scene)> test);
 
 }  // namespace SceneLoader

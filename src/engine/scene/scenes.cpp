@@ -17,6 +17,7 @@ struct PendingScene {
 bool inBackground = false;
 std::optional<PendingScene> pending;
 std::string currentName;
+std::function<bool(const std::string&)> readyTest;
 
 NodePlan PlanScene(const std::string& name) {
   NodePlan plan;
@@ -54,6 +55,11 @@ void SceneLoader::Reset(bool loadInBackground) {
 
 void SceneLoader::Update() {
   if (!pending || pending->plan.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+  if (inBackground && readyTest && !readyTest(pending->name)) return;
   pending->load->progress = SceneLoad::READY;
   if (pending->load->allowActivation) RunGuarded(nullptr, [] { Activate(*std::exchange(pending, std::nullopt)); });
 }
+
+std::optional<std::string> SceneLoader::Incoming() { return pending ? std::optional(pending->name) : std::nullopt; }
+
+void SceneLoader::SetReadyTest(std::function<bool(const std::string&)> test) { readyTest = std::move(test); }

@@ -1,0 +1,45 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio_device.h"
+#include "engine/base/time.h"
+#include "engine/engine.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto FRAME = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<float>(Time::FRAME));
+constexpr auto MINIMISED_NAP = std::chrono::milliseconds(100);
+
+// A machine that falls further behind than this plays slower instead.
+constexpr int MAX_STEPS_PER_DRAWING = 4;
+
+}  // namespace
+
+void Run(Engine& engine, Window& window) {
+  AudioDevice audio;
+  WallClock::time_point due = WallClock::now();
+  for (window.PollEvents(); !Application::IsQuitting(); window.PollEvents()) {
+    if (window.IsMinimised()) {
+      audio.Suspend();
+      std::this_thread::sleep_for(MINIMISED_NAP);
+      due = WallClock::now();
+      continue;
+    }
+
+    const auto now = WallClock::now();
+    due = std::max(due, now - FRAME * (MAX_STEPS_PER_DRAWING - 1));
+    do {
+      engine.Step();
+      audio.Update();
+      due += FRAME;
+    } while (due <= now && !Application::IsQuitting());
+
+    window.Draw();
+    window.Present();
+    std::this_thread::sleep_until(due);
+  }
+}

@@ -1,0 +1,152 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/base/fault.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/pointer_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+
+namespace {
+
+constexpr glm::ivec2 USUAL_SIZE{1280, 720};
+constexpr glm::ivec2 SMALLEST_SIZE{320, 180};
+
+[[noreturn]] void Fail(std::string_view what) { throw EngineError(fmt::format("{}: {}", what, SDL_GetError())); }
+
+// The largest 16:9 rectangle, centred.
+PixelRect ViewportIn(glm::ivec2 surface) {
+  const float scale =
+      std::min(static_cast<float>(surface.x) / SCREEN_SIZE.x, static_cast<float>(surface.y) / SCREEN_SIZE.y);
+  const glm::ivec2 size = glm::max(glm::ivec2(glm::round(SCREEN_SIZE * scale)), 1);
+  return {(surface.x - size.x) / 2, (surface.y - size.y) / 2, size.x, size.y};
+}
+
+// SDL's video subsystem, for as long as this lives.
+struct Video {
+  explicit Video(bool offscreen) {
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would poll for the signal
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+
+    // Without a display, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw EngineError("there is no display to open a window on");
+    }
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+SDL_Window* Open(const WindowOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        USUAL_SIZE.x, USUAL_SIZE.y, flags);
+  if (!window) Fail("cannot open a window with OpenGL ES 2");
+  SDL_SetWindowMinimumSize(window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
+  return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("cannot start OpenGL ES 2");
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+}  // namespace
+
+struct Window::Parts {
+  explicit Parts(const WindowOptions& options)
+      : video(options.offscreen),
+        window(Open(options), SDL_DestroyWindow),
+        context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  Painter painter;
+  PointerFeed pointer;
+  PixelRect viewport = ViewportIn(USUAL_SIZE);
+  int drawCalls = 0;
+};
+
+Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+#ifdef __GLIBC__
+  // Freed atlas pages go back to the system, and leave no holes in the heap.
+  constexpr int LARGE_BLOCK = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
+Window::~Window() = default;
+
+void Window::Draw() {
+  glm::ivec2 surface;
+  SDL_GL_GetDrawableSize(_parts->window.get(), &surface.x, &surface.y);
+  _parts->viewport = ViewportIn(surface);
+  _parts->drawCalls = _parts->painter.Paint(surface, _parts->viewport);
+}
+
+void Window::WaitUntilDrawn() { glFinish(); }
+
+int Window::DrawCalls() const { return _parts->drawCalls; }
+
+Texture Window::ReadPixels() const {
+  const auto [x, y, width, height] = _parts->viewport;
+  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  Texture texture(width, height);
+  texture.SetPixels({0, 0, width, height}, pixels);
+  return texture;
+}
+
+void Window::SavePng(const std::filesystem::path& file) const {
+  const Texture shot = ReadPixels();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, shot.Width(), shot.Height(), 0, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!surface) Fail("cannot take a picture");
+  auto* next = static_cast<Pixel*>(surface->pixels);
+  for (std::ptrdiff_t y = shot.Height() - 1; y >= 0; --y) {
+    next = std::copy_n(shot.Pixels().begin() + y * shot.Width(), shot.Width(), next);
+  }
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("cannot write " + file.string());
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_parts->window.get()); }
+
+void Window::PollEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
+
+    glm::ivec2 size;
+    SDL_GetWindowSize(_parts->window.get(), &size.x, &size.y);
+    const auto [x, y, width, height] = ViewportIn(size);
+    _parts->pointer.Handle(event, size, {Vec2(x, y), Vec2(x + width, y + height)});
+  }
+}
+
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(_parts->window.get()) & SDL_WINDOW_MINIMIZED; }
