@@ -1,0 +1,245 @@
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/ui/text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+// The camera puts the world's origin at the screen's bottom-left corner.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { camera = Build("{position: [640, 360], Camera: {}}"); }
+
+  void Draw() {
+    window.Draw();
+    shot = window.ReadPixels();
+  }
+  std::string ColorAt(int x, int y) const {
+    const Pixel pixel = shot.Pixels().at(y * shot.Width() + x);
+    return fmt::format("{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
+  }
+
+  // The box round all pixels of a colour, and how many there are.
+  struct Patch {
+    Rect box{SCREEN_SIZE, {0, 0}};
+    int count = 0;
+  };
+  Patch Find(Pixel color) const {
+    Patch patch;
+    for (int i = 0; i < std::ssize(shot.Pixels()); ++i) {
+      if (shot.Pixels()[i] != color) continue;
+      const Vec2 at(i % shot.Width(), i / shot.Width());
+      patch = {{glm::min(patch.box.min, at), glm::max(patch.box.max, at + 1.0f)}, patch.count + 1};
+    }
+    return patch;
+  }
+
+  // A square of 100 units.
+  static Ref<Node> Square(Vec2 at, const std::string& fields) {
+    return Build(
+        fmt::format("{{position: [{}, {}], SpriteRenderer: {{sprite: Images/Common/white, {}}}}}", at.x, at.y, fields));
+  }
+
+  static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, BACKGROUND{0, 0, 0, 255};
+
+  Window window{{.offscreen = true}};
+  Texture shot{1, 1};
+  Ref<Node> camera;
+};
+
+TEST_F(DrawingTest, SortsByOrderThenByTheTreeWithCanvasesAmongTheSprites) {
+  Square({100, 100}, "color: '#ff0000', order: 1");
+  Square({150, 100}, "color: '#00ff00'");
+  Square({200, 100}, "color: '#0000ff'");
+  Build(R"(
+Canvas: {order: 5}
+children:
+  - {position: [400, 100], Image: {color: '#ff0000', order: 99}}
+  - {position: [450, 100], Image: {color: '#00ff00'}})");
+  Square({330, 100}, "order: 6");
+  Square({520, 100}, "order: 4");
+  Square({700, 100}, "alpha: 0.2");
+  Draw();
+
+  EXPECT_EQ(ColorAt(125, 100), "ff0000");
+  EXPECT_EQ(ColorAt(175, 100), "0000ff");
+  EXPECT_EQ(ColorAt(365, 100), "ffffff");
+  EXPECT_EQ(ColorAt(425, 100), "00ff00");
+  EXPECT_EQ(ColorAt(485, 100), "00ff00");
+  EXPECT_EQ(ColorAt(700, 100), "333333");
+}
+
+TEST_F(DrawingTest, BatchesAcrossTexturesWithoutChangingWhatIsInFront) {
+  const auto plain = [](float x, int order) {
+    Build(fmt::format("{{position: [{}, 100], Canvas: {{order: {}}}, Image: {{color: '#ff0000'}}}}", x, order));
+  };
+  for (int i = 0; i < 4; ++i) {
+    Square({100 + 110 * i, 400}, fmt::format("order: {}", i));
+    plain(static_cast<float>(100 + 110 * i), i);
+  }
+  Square({-200, 100}, "order: 8");
+  Draw();
+  EXPECT_EQ(window.DrawCalls(), 2);
+
+  Square({100, 100}, "order: 9, color: '#0000ff'");
+  Draw();
+  EXPECT_EQ(ColorAt(100, 100), "0000ff");
+}
+
+TEST_F(DrawingTest, SkipsWhatAnOpaqueScreenfulHidesButNotWhatShowsThrough) {
+  Square({100, 100}, "color: '#ff0000'");
+  const Ref<Image> blind = Build("{position: [640, 360], Image: {size: [1280, 720], color: '#0000ff'}}")->Get<Image>();
+  Draw();
+  EXPECT_EQ(window.DrawCalls(), 1);
+  EXPECT_EQ(Find(BLUE).count, 1280 * 720);
+
+  blind->color.a = 0.2f;
+  Draw();
+  EXPECT_EQ(ColorAt(100, 100), "cc0033");
+  EXPECT_EQ(ColorAt(900, 100), "000033");
+}
+
+TEST_F(DrawingTest, AbuttingTilesLeaveNoSeam) {
+  const Ref<Node> strip = Node::Create("Strip");
+  for (const float x : {0.0f, 1280.004f}) {  // as far apart as tweens' rounding may leave them
+    Square({x, 360}, "")->SetParent(strip);
+  }
+  for (const Ref<Node>& tile : strip->Children()) tile->SetScale({12.8f, 7.2f});
+  for (const float x : {0.499f, 0.4965f, 0.5f, 77.25f}) {
+    strip->SetX(x);
+    Draw();
+    EXPECT_EQ(Find(BACKGROUND).count, 0) << x;
+  }
+}
+
+TEST_F(DrawingTest, MasksFollowThePicturesShapeAndKeepToTheirLayers) {
+  const Ref<Node> disc = Build("{position: [200, 200], scale: 0.1, SpriteMask: {sprite: Images/Common/circle}}");
+  Build("{position: [260, 200], SpriteMask: {sprite: Images/Common/white, layer: 3}}");
+  Square({200, 200}, "color: '#ff0000', mask: Inside")->SetScale(3);
+  Square({200, 200}, "color: '#0000ff', mask: Outside")->SetScale(3);
+  const Ref<Node> both = Build("{position: [200, 200], Image: {size: [300, 20], mask: Inside, maskLayer: 3}}");
+  both->Get<Image>()->SetMask(MaskMode::Outside);
+  Draw();
+  EXPECT_EQ(ColorAt(200, 200), "ff0000");
+  EXPECT_EQ(ColorAt(135, 135), "0000ff");  // in the disc's quad, but not in the disc
+  EXPECT_EQ(ColorAt(240, 200), "ff0000");
+  EXPECT_EQ(ColorAt(295, 200), "ffffff");
+  EXPECT_EQ(ColorAt(330, 200), "0000ff");
+
+  disc->SetScale(0);
+  Draw();
+  EXPECT_EQ(Find(RED).count, 0);
+  EXPECT_EQ(ColorAt(200, 200), "0000ff");
+}
+
+TEST_F(DrawingTest, FillsGrowFromTheirSide) {
+  struct Case {
+    FillMethod method;
+    bool reversed;
+    float amount;
+    Rect box;
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, false, 0.25f, {{100, 100}, {150, 300}}},
+      {FillMethod::Horizontal, true, 0.25f, {{250, 100}, {300, 300}}},
+      {FillMethod::Vertical, false, 0.75f, {{100, 100}, {300, 250}}},
+      {FillMethod::Vertical, true, 0.1f, {{100, 280}, {300, 300}}},
+      {FillMethod::Radial360, false, 0.25f, {{200, 200}, {300, 300}}},
+      {FillMethod::Radial360, true, 0.375f, {{100, 100}, {200, 300}}},
+      {FillMethod::Radial360, false, 0.5f, {{200, 100}, {300, 300}}},
+      {FillMethod::Radial360, false, 0.875f, {{100, 100}, {300, 300}}},
+  };
+  const Ref<Image> image = Build("{position: [200, 200], Image: {size: 200, color: '#ff0000'}}")->Get<Image>();
+  for (const Case& fill : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", EnumName(fill.method), fill.reversed, fill.amount));
+    image->fillMethod = fill.method;
+    image->fillReversed = fill.reversed;
+    image->SetFillAmount(fill.amount);
+    Draw();
+    const Patch patch = Find(RED);
+    EXPECT_NEAR(patch.count, fill.amount * 200 * 200, 100);
+    EXPECT_LE(glm::distance(patch.box.min, fill.box.min) + glm::distance(patch.box.max, fill.box.max), 1);
+  }
+}
+
+TEST_F(DrawingTest, AFillUncoversATrimmedPictureWithoutMovingIt) {
+  const Ref<Image> image =
+      Build("{position: [200, 200], Image: {sprite: Images/Common/hand, fillMethod: Horizontal}}")->Get<Image>();
+  ASSERT_NE(image->sprite->Quad(), image->sprite->Bounds());
+  Draw();
+  const Texture whole = shot;
+  image->SetFillAmount(0.3f);
+  Draw();
+
+  const float front = 200 + image->Bounds().min.x + 0.3f * image->Size().x;
+  int wrong = 0;
+  for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+    const Pixel expected = static_cast<float>(i % 1280) + 0.5f < front ? whole.Pixels()[i] : BACKGROUND;
+    wrong += std::abs(shot.Pixels()[i].r - expected.r) > 8;
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_NE(shot.Pixels(), whole.Pixels());
+}
+
+TEST_F(DrawingTest, AScrollViewClipsWhatIsBelowIt) {
+  Build(R"(
+position: [300, 300]
+Image: {size: [200, 100], alpha: 0}
+ScrollView: {content: List}
+children: [{name: List, Image: {size: 500, color: '#ff0000'}}])");
+  camera->Translate({50, 0});
+  Draw();
+  EXPECT_EQ(Find(RED).box, (Rect{{150, 250}, {350, 350}}));
+}
+
+TEST_F(DrawingTest, ShowsWhatWasWrittenToATextureSinceTheLastDrawing) {
+  const auto texture = std::make_shared<Texture>(40, 40);
+  Square({100, 100}, "")->Get<SpriteRenderer>()->sprite = Sprite::FromTexture(texture);
+  Draw();
+  texture->SetPixels({0, 0, 4, 2}, std::vector(8, RED));
+  texture->SetPixels({30, 35, 1, 1}, std::vector{Pixel{255, 255, 255, 51}});
+  Draw();
+  EXPECT_EQ(Find(RED).box, (Rect{{80, 80}, {84, 82}}));
+  EXPECT_EQ(ColorAt(110, 115), "333333");
+  EXPECT_THROW(texture->SetPixels({39, 0, 2, 1}, std::vector(2, RED)), EngineError);
+}
+
+TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
+  const Ref<Text> label =
+      Build("{position: [400, 300], Text: {size: [400, 200], fontSize: 60, color: '#0000ff'}}")->Get<Text>();
+  label->text = "영웅\n<color=#ff0000>출동</color>";
+  Draw();
+  const Patch upper = Find(BLUE), lower = Find(RED);
+  EXPECT_NEAR(upper.box.Size().x, 105, 15);
+  EXPECT_NEAR(lower.box.Center().x, 400, 4);
+  EXPECT_GT(upper.box.min.y, lower.box.max.y);
+
+  label->text = "이응";  // a font without Korean would draw the same two boxes
+  Draw();
+  EXPECT_NE(Find(BLUE).count, upper.count);
+
+  label->text = "열 명의 영웅이 모두 모여서 나쁜 악당들을 물리치고 마을의 친구들을 구하러 힘차게 떠나요";
+  Draw();
+  const Rect box = Find(BLUE).box;
+  EXPECT_TRUE((Rect{{200, 200}, {600, 400}}.Contains(box.min) && Rect{{200, 200}, {601, 401}}.Contains(box.max)));
+  EXPECT_GT(box.Size().y, 120);
+}
+
+TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
+  Square({50, 50}, "color: '#ff0000'");
+  Draw();
+  const std::filesystem::path file = options.playerDataFolder / "shot.png";
+  window.SavePng(file);
+  std::string bytes = Files::Read(file).value();
+  const TexturePtr decoded = Texture::Decode(bytes);
+  ASSERT_TRUE(decoded);
+  EXPECT_TRUE(decoded->Pixels() == shot.Pixels());
+
+  EXPECT_FALSE(Texture::Decode(bytes.substr(0, 100)));
+  EXPECT_FALSE(Texture::Decode("<html>"));
+  EXPECT_FALSE(Texture::Decode(bytes.replace(17, 1, "\x7f")));  // millions of pixels wide
+}
+
+}  // namespace

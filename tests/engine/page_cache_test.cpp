@@ -1,0 +1,54 @@
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr const char* INDEX = R"({
+  "pages": [{"file": "kite.png", "owner": "kite", "width": 1280, "height": 720}],
+  "pictures": {"sky": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": true}},
+  "recordings": {},
+  "scenes": {"Menu": "shell", "Kite": "kite"}
+})";
+
+using PageCacheTest = EngineTest;
+
+// A page's file is removed once the page should be in memory, so reading it again shows as a fault.
+TEST_F(PageCacheTest, AScenesPagesAreReadBeforeItComesInAndFreedWhenItLeaves) {
+  const std::filesystem::path folder = options.playerDataFolder / "game";
+  Files::Write(folder / "index.json", INDEX);
+  Files::Write(folder / "Scenes/Menu.yaml", "children: []");
+  Files::Write(folder / "Scenes/Kite.yaml", "children: [{SpriteRenderer: {sprite: sky}}]");
+  options.resourceFolder = folder;
+  options.loadInBackground = true;
+  Restart();
+  Window window({.offscreen = true});
+  window.Draw();
+  window.SavePng(folder / "kite.png");
+
+  const auto enter = [&](const std::string& scene) {
+    Scenes::Load(scene);
+    return RunUntil([&] {
+      if (Scenes::CurrentName() == scene) return true;
+      window.Draw();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return false;
+    });
+  };
+  ASSERT_TRUE(enter("Menu"));
+  ASSERT_TRUE(enter("Kite"));
+  std::filesystem::remove(folder / "kite.png");
+  window.Draw();
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+
+  ASSERT_TRUE(enter("Menu"));
+  Build("SpriteRenderer: {sprite: sky}");
+  window.Draw();
+  window.Draw();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.png")));
+}
+
+}  // namespace
