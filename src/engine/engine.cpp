@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/components.h"
 #include "engine/input/input_frame.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/records.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/tween/tween_state.h"
 #include "engine/ui/pointer_dispatch.h"
 
@@ -25,6 +27,7 @@ Engine::Engine(const EngineOptions& options) {
   Ui::Reset();
   Random::Seed(options.seed);
   SceneLoader::Reset(options.loadInBackground);
+  _physics = std::make_unique<PhysicsWorld>();
   _world = std::make_unique<World>();
 }
 
@@ -35,6 +38,7 @@ Engine::~Engine() {
   ActiveTweens::Clear();
   ForgetRecords();
   ForgetLoadedSprites();
+  SkeletonData::ClearCache();
   Preferences::SaveChanges();
 }
 
@@ -43,9 +47,11 @@ void Engine::Step() {
   Clock::BeginFrame();
   Input::BeginFrame();
   Ui::DispatchPointer();
+  _physics->pointer.Update();
 
   while (Clock::NextFixedStep()) {
     _world->FixedUpdate();
+    _physics->Step();
   }
 
   _world->StartNewComponents();

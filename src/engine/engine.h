@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class PhysicsWorld;
 class World;
 
 struct EngineOptions {
@@ -34,5 +35,6 @@ class Engine {
   void Step();
 
  private:
+  std::unique_ptr<PhysicsWorld> _physics;
   std::unique_ptr<World> _world;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,11 +9,22 @@
 
 // A shape in its node's space that reports contacts (Component::OnContactEnter) and can be found
 // under a point. It belongs to the nearest Rigidbody on or above its node, if any; it needs none to
-// touch another collider. Enabling it over another is an enter, and disabling it an exit.
+// touch another collider. Enabling it over another is an enter, and disabling it an exit, at once.
+// A move of up to 80 units in a fixed step touches all on its way; a longer one is a jump.
 class Collider : public Component {
  public:
+  // A convex polygon about the offset or, with no points, a circle.
+  struct Outline {
+    static constexpr int MAX_POINTS = 8;
+
+    std::array<Vec2, MAX_POINTS> points{};
+    int count = 0;
+    float radius = 0;
+  };
+
   void Describe(Fields& fields) override;  // offset, isTrigger
 
+  virtual Outline GetOutline() const = 0;
   bool Contains(Vec2 worldPoint) const;
   Rect WorldBounds() const;
 
@@ -20,19 +32,28 @@ class Collider : public Component {
 
   // Only two colliders that are not triggers push each other.
   bool isTrigger = true;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class BoxCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
+  Outline GetOutline() const override;
 
   // Without a size, it takes the bounds of its node's Renderer when it is created.
   std::optional<Vec2> size;
+
+ private:
+  void OnCreate() override;
 };
 
 class CircleCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
+  Outline GetOutline() const override;
 
   float radius = 50;
 };
@@ -41,6 +62,10 @@ class CircleCollider final : public Collider {
 class PolygonCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
+  Outline GetOutline() const override;
 
   std::vector<Vec2> points;
+
+ private:
+  void OnCreate() override;
 };

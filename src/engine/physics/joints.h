@@ -13,6 +13,9 @@ class TargetJoint final : public Component {
   float maxForce = 1000;       // in the simulation's own newtons; 0 lets go
   float frequency = 5;
   float dampingRatio = 1;
+
+ private:
+  void OnEnable() override;
 };
 
 // Pins a point of its node's body to a point of another body, or of the world.
@@ -24,4 +27,7 @@ class HingeJoint final : public Component {
   Vec2 anchor{};               // in this node's space
   Vec2 connectedAnchor{};      // in the other body's space; in the world without one
   std::optional<Vec2> limits;  // lowest and highest angle, in degrees
+
+ private:
+  void OnEnable() override;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/renderer.h"
@@ -38,8 +40,9 @@ class SkeletonAnimation final : public Renderer {
   // Forgets what earlier clips and SetAttachment left behind.
   void SetToSetupPose();
 
-  // Holds until a clip keys that slot.
+  // Holds until a clip keys that slot. An empty name is no attachment.
   void SetAttachment(std::string_view slot, std::string_view attachment);
+  std::string_view Attachment(std::string_view slot);
   Color AttachmentColor(std::string_view slot, std::string_view attachment);
   void SetAttachmentColor(std::string_view slot, std::string_view attachment, Color tint);
 
@@ -52,5 +55,18 @@ class SkeletonAnimation final : public Renderer {
   Event<const std::string&> onEvent;  // the named events of every entry
 
  private:
+  struct State;
+
+  void OnCreate() override;
   void OnUpdate() override;
+
+  // Made on first use, which may come before OnCreate.
+  State& GetState();
+  Playback Start(const AnimationName& name, bool loop, int track);
+
+  SkeletonDataPtr _data;
+  std::string _skin;
+  std::string _firstClip;
+  bool _firstClipLoops = true;
+  std::shared_ptr<State> _state;  // shared only with an update whose listeners may replace it
 };

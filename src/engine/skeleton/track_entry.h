@@ -6,13 +6,18 @@
 #include "engine/routine/routine.h"
 #include "engine/skeleton/animation_name.h"
 
+class Track;
+struct Clip;
+
 // One playing of a clip on a track. It lives until it is replaced or cleared; a clip that does not
 // loop holds its last frame.
 class TrackEntry final : public Object {
  public:
+  TrackEntry(Track& track, const Clip& clip, bool loop) : _track(track), _clip(clip), _loop(loop) {}
+
   const std::string& Name() const;
   float Duration() const;
-  bool IsComplete() const;  // it has played through at least once
+  bool IsComplete() const { return _isComplete; }  // it has played through at least once
 
   // Seconds into the clip; write it to scrub. Events between the last applied time and a later
   // one fire, and going back fires none.
@@ -21,6 +26,22 @@ class TrackEntry final : public Object {
 
   Event<const std::string&> onEvent;  // the clip's named events
   Event<> onComplete;                 // once a loop
+
+ private:
+  friend class Playback;
+  friend class Track;
+
+  static constexpr float BEFORE_START = -1;
+
+  float ClipTime() const;
+  bool IsScrubbed() const { return time != _clockTime; }
+
+  Track& _track;
+  const Clip& _clip;
+  bool _loop;
+  bool _isComplete = false;
+  float _clockTime = 0;  // where the clock left `time`
+  float _eventsFiredUntil = BEFORE_START;
 };
 
 // A handle on an entry, to queue clips after it. Awaiting it waits until the entry has played
