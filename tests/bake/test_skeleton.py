@@ -48,6 +48,7 @@ class SkeletonTest(BakeCase):
             ("{play: nod, time: 3.3}", 3.3, {0.55: -40, 2.75: -40}),
             ("rise > nod *.5", 2, {0.5: 0, 1.5: -20}),
             ("rise 2s + nod at=1", 2, {0.5: 0, 1.5: -40}),
+            ("nod .25s", 0.25, {0.25: -20}),
             ("{play: nod, jib.rot: 5}", 1, {0.5: -5}),
             ("{play: nod, +jib.rot: 5}", 1, {0.5: -45}),
             ("{jib.rot: wave 10 x2 around 30}", 1, {0.125: -40, 0.875: -20}),
@@ -74,6 +75,14 @@ class SkeletonTest(BakeCase):
         self.assertRegex(skin["jib"]["jib"]["picture"], "^Parts/kite/")
         self.write("common/Skeletons/Game/crane.yaml", CRANE + "  1: rise 4s")
         self.assertEqual(self.figure("blue", heir)["clips"]["1"]["duration"], 4)
+
+    def test_a_part_may_be_named_face_or_after_the_prop_that_it_shows(self):
+        self.write("common/Library/sky.svg", '<svg><circle id="sun" r="40"/></svg>')
+        sun = self.figure("sun", """draw: |
+          <g id="sun"><use href="#sun"/></g><circle id="face.awake" r="5"/><circle id="face.asleep" r="2"/>
+        \nclips: {1: {face: asleep}}""")
+        np.testing.assert_allclose(sun["bounds"], [-40, -40, 40, 40], atol=1)
+        self.assertEqual(sun["clips"]["1"]["slots"]["face"]["attachment"], [[0, "asleep"]])
 
     def test_a_costume_goes_on_piece_by_piece(self):
         for folder in ("cast/Rig", "cast/Library", "common/Library"):

@@ -102,6 +102,6 @@ class Animation:
             across = carrier[1:, :2, :2] @ [-reach[1], reach[0]]
             drag = -np.sum(velocity[:, :2] * across, axis=1) / (np.linalg.norm(across, axis=1) + 1e-6) / step
             # The clip is taken to be a loop, so that it ends as it begins.
-            swing = sum(np.roll(drag, age) * weight for age, weight in enumerate(response / response.sum()))
+            swing = np.convolve(np.pad(drag, (len(ages) - 1, 0), "wrap"), response / response.sum(), "valid")
             swing = SWING_LIMIT * np.tanh(swing * SWING_GAIN / SWING_LIMIT)
             self.pose[name, "rot"] = self.keyed(name, "rot") + np.append(swing[-1], swing)

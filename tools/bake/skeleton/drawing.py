@@ -9,7 +9,7 @@ from ..raster import DEFAULT_SCALE
 from ..svg import Document, Element
 from .text import Text
 
-RIG_ATTRIBUTES = ("pivot", "on", "tip", "behind", "above", "hidden", "ring")
+RIG_ATTRIBUTES = ("pivot", "on", "tip", "behind", "above", "hidden", "ring", "sharpness")
 DEFINITIONS = ("defs", "linearGradient", "radialGradient", "clipPath", "mask", "filter", "pattern", "symbol", "title")
 VARIABLE = re.compile(r"\$([a-z_0-9]+)")
 
@@ -56,11 +56,17 @@ def _part(element, document, owner, library):
         raise BakeError(element.where, f"a top-level <{element.tag}> needs an id, or a <g id> round it")
     rig = {name: Text(element.attributes.pop(name)).placed(*element.where)
            for name in RIG_ATTRIBUTES if name in element.attributes}
+    if _uses(element, element.attributes["id"]):  # a part named after the Library's prop that it shows
+        del document.ids[element.attributes["id"]]
     wrapper = Element("g", {}, element.where)
     wrapper.children.append(element)
     is_empty = element.tag == "g" and not element.children
     return Part(Text(element.attributes["id"]).placed(*element.where), rig, owner,
                 None if is_empty else lambda: library.inlined(wrapper, document))
+
+
+def _uses(element, name):
+    return element.attributes.get("href") == f"#{name}" or any(_uses(child, name) for child in element.elements())
 
 
 def _refuse_inner_rigging(element):

@@ -35,6 +35,7 @@ class Figure:
         self.parts = {}  # {slot: {variant: Part}}, seen where no skin that is worn has the slot
         self.skins = {}  # {name: {slot: {variant: Part}}}
         self.wear = []
+        self._rings = {}  # how many copies each has
         self.colours, self.steady, self.groups, self.faces, self.pose, self.clips = {}, {}, {}, {}, {}, {}
         self.motions = {name: motion for file in self.files for name, motion in shelf.read(file).items()}
         self.source = self._add([file])
@@ -73,14 +74,15 @@ class Figure:
         file = heirs[-1]
         source = self._shelf.read(file).only(*KEYS)
         self.files += [file, *self._shelf.library_files(file)]
-        if "extends" in source:
-            self._add([*heirs, self._shelf.base(source.text("extends"), heirs)])
+        for name in source.words("extends"):
+            self._add([*heirs, self._shelf.base(name, heirs)])
         self.colours |= {name: text.as_text(value) for name, value in source.table("colours").items()}
         for name, value in source.table("bones").items():
             self._add_bone(name, text.as_text(value))
         sharpness = source.text("sharpness").positive() if "sharpness" in source else DEFAULT_SCALE
         for part in self._own_parts(source, file):
-            self._add_part(replace(part, sharpness=sharpness))
+            own_sharpness = part.rig["sharpness"].positive() if "sharpness" in part.rig else sharpness
+            self._add_part(replace(part, sharpness=own_sharpness))
         for name, value in source.table("skins").items():
             self._add_skin(name, text.as_table(value).only("parts", "colours"), file, sharpness)
         for name in source.words("wear"):
@@ -117,11 +119,17 @@ class Figure:
         self.bones[name] = replace(known, parent=parent, pivot=pivot)
 
     def _add_part(self, part):
-        if "ring" not in part.rig:
+        if "ring" in part.rig:
+            self._add_ring(part)
+        elif part.slot in self._rings:
+            for index in range(self._rings[part.slot]):
+                self._mount(part, part.name.like(f"{part.slot}{index + 1}"), None)
+        else:
             self._mount(part, part.slot, part.rig.get("on"))
-            return
-        # Each copy hangs from a spoke that is turned about the ring's centre, so its own y points inwards.
-        count = int(part.rig["ring"].positive())
+
+    def _add_ring(self, part):
+        """Each copy hangs from a spoke that is turned about the ring's centre, so its own y points inwards."""
+        count = self._rings[part.slot] = int(part.rig["ring"].positive())
         hub = part.rig.get("on", part.name.like("root"))
         if "pivot" not in part.rig:
             part.name.fail("a part with 'ring' needs a 'pivot'")
@@ -138,7 +146,7 @@ class Figure:
         elif "tip" in part.rig:
             part.name.fail("a part with 'tip' needs a 'pivot'")
         if slot not in self.slots:
-            self.slots[slot] = Slot(slot if slot in self.bones else slot.like("root"), part.variant)
+            self.slots[slot] = Slot(slot if slot in self.bones else slot.like("root"))
         if part.variant and not self.variants(slot) and slot not in self.parts:
             self.slots[slot].shown = part.variant
         self.slots[slot].bone = carrier or (slot if "pivot" in part.rig else self.slots[slot].bone)

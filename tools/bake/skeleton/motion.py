@@ -3,6 +3,7 @@
 A pose is a dict from a channel, (name, property), to its values at an array of times. Motions write into one.
 """
 
+import math
 import re
 
 import numpy as np
@@ -17,6 +18,7 @@ VARIANT, SKIN = "variant", "skin"  # the two channels of a slot whose values are
 TARGET = "it"  # in a generic motion, the bone that it is played on
 SQUASH_SPREAD = 0.55  # how much of the height that a squash loses goes into width
 CROSS_FADE = 0.14
+SHORTEST_TURN = 0.7
 DEFAULT_LENGTH = 1.0
 
 
@@ -110,7 +112,7 @@ class Outfits:
 
 def read_line(figure, name, value, length, target=None):
     line = text.as_text(value)
-    if name == "face":
+    if name == "face" and name not in figure.slots:
         return Faces(figure, line, length)
     if name == "wear":
         return Outfits(figure, line, length)
@@ -129,7 +131,7 @@ class Term:
         for word in words:
             key, _, value = (word.like(piece) for piece in word.partition("="))
             if key == "face" and value:
-                self.face = Faces(figure, value, DEFAULT_LENGTH)
+                self.face = read_line(figure, key, value, DEFAULT_LENGTH)
             elif key == "at" and value:
                 self.delay = value.number()
             elif key == "only" and value:
@@ -163,18 +165,22 @@ class Term:
 
     @property
     def count(self):
-        """A loop is repeated to fill its time, as near to its own speed as whole turns allow."""
-        return self.repeats or (max(1, round(self.length / self.motion.length)) if self.motion.loops else 1)
+        """A loop fills its time with whole turns, near its own speed. One that is given little time is cut short."""
+        if self.repeats or not self.motion.loops:
+            return self.repeats or 1
+        turns = self.length / self.motion.length
+        return turns if self.seconds and turns < SHORTEST_TURN else max(1, round(turns))
 
     def events(self):
         period = self.length / self.count
         shares = [(time / self.motion.length, self.renames.get(name, name)) for time, name in self.motion.events]
-        return [((turn + (1 - share if "reverse" in self.flags else share)) * period, name)
-                for turn in range(self.count) for share, name in shares]
+        turns = [(turn + (1 - share if "reverse" in self.flags else share), name)
+                 for turn in range(math.ceil(self.count)) for share, name in shares]
+        return [(turn * period, name) for turn, name in turns if turn <= self.count]
 
     def apply(self, pose, times, strength):
         turns = np.clip(times / self.length, 0, 1) * self.count
-        share = turns - np.minimum(np.floor(turns + curves.INSTANT), self.count - 1)
+        share = turns - np.minimum(np.floor(turns + curves.INSTANT), math.ceil(self.count) - 1)
         share = np.clip(1 - share if "reverse" in self.flags else share, 0, 1)
         own = dict(pose)
         self.motion.apply(own, share * self.motion.length, strength * self.strength)

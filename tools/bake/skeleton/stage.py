@@ -18,12 +18,10 @@ def run(bake):
     figures = [Figure(shelf, file) for file in shelf.figure_files()]
     file_keys = {file: digest(file) for file in {file for figure in figures for file in figure.files}}
 
-    def bake_figure(figure):
-        key = digest(_CODE, figure.owner.name, [file_keys[file] for file in figure.files])
-        return bake.cache.entry(key, lambda draft: _write(bake, figure, draft))
-
     parts = {}
-    for figure, folder in zip(figures, bake.map("figures", bake_figure, figures)):
+    for figure in figures:  # in turn: this is Python's own work, which threads only slow down
+        key = digest(_CODE, figure.owner.name, [file_keys[file] for file in figure.files])
+        folder = bake.cache.entry(key, lambda draft: _write(bake, figure, draft))
         where = Where(figure.file)
         path = figure.owner.path_of(figure.file).removesuffix(".yaml")
         bake.output.link(f"{path}_SkeletonData.json", folder / "skeleton.json", where)
