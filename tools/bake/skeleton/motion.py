@@ -254,8 +254,8 @@ class Motion:
         self.length = self._length(source, lines)
         self.mirrors = self._flag(source, "mirror")
         first_terms = self.layers[0].terms if self.layers else []
-        self.loops = self._flag(source, "loop") or (
-            "loop" not in source and not lines.keys() - {"face"} and len(first_terms) == 1 and first_terms[0].motion.loops)
+        only_plays_a_loop = lines.keys() <= {"face"} and len(first_terms) == 1 and first_terms[0].motion.loops
+        self.loops = self._flag(source, "loop") if "loop" in source else only_plays_a_loop
         for layer in self.layers:
             layer.fit(self.length, source)
         self.lines = [read_line(figure, name, value, self.length, target) for name, value in lines.items()]
