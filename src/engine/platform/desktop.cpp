@@ -37,6 +37,11 @@ std::filesystem::path Desktop::DataFolder(const std::string& program) {
   return {};
 }
 
+std::filesystem::path Desktop::ProgramFolder() {
+  const SdlOwned<char> folder(SDL_GetBasePath(), SDL_free);
+  return folder ? std::filesystem::path(folder.get()).parent_path() : std::filesystem::current_path();
+}
+
 void Desktop::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Error("cannot open {}: {}", url, SDL_GetError());
 }
