@@ -42,7 +42,7 @@ class DrawingTest : public EngineTest {
         fmt::format("{{position: [{}, {}], SpriteRenderer: {{sprite: Images/Common/white, {}}}}}", at.x, at.y, fields));
   }
 
-  static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, BACKGROUND{0, 0, 0, 255};
+  static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
 
   Window window{{.offscreen = true}};
   Texture shot{1, 1};
@@ -110,7 +110,7 @@ TEST_F(DrawingTest, AbuttingTilesLeaveNoSeam) {
   for (const float x : {0.499f, 0.4965f, 0.5f, 77.25f}) {
     strip->SetX(x);
     Draw();
-    EXPECT_EQ(Find(BACKGROUND).count, 0) << x;
+    EXPECT_EQ(Find(DARK).count, 0) << x;
   }
 }
 
@@ -132,6 +132,14 @@ TEST_F(DrawingTest, MasksFollowThePicturesShapeAndKeepToTheirLayers) {
   Draw();
   EXPECT_EQ(Find(RED).count, 0);
   EXPECT_EQ(ColorAt(200, 200), "0000ff");
+}
+
+TEST_F(DrawingTest, AMaskCutsAFigure) {
+  Build("{position: [250, 200], scale: [1, 9], SpriteMask: {sprite: Images/Common/white}}");
+  Build("{position: 200, SkeletonAnimation: {data: Skeletons/Character/surri, color: '#000000', mask: Inside}}");
+  camera->Get<Camera>()->background = WHITE;
+  Draw();
+  EXPECT_EQ(Find(DARK).box.min.x, 200);
 }
 
 TEST_F(DrawingTest, FillsGrowFromTheirSide) {
@@ -176,7 +184,7 @@ TEST_F(DrawingTest, AFillUncoversATrimmedPictureWithoutMovingIt) {
   const float front = 200 + image->Bounds().min.x + 0.3f * image->Size().x;
   int wrong = 0;
   for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
-    const Pixel expected = static_cast<float>(i % 1280) + 0.5f < front ? whole.Pixels()[i] : BACKGROUND;
+    const Pixel expected = static_cast<float>(i % 1280) + 0.5f < front ? whole.Pixels()[i] : DARK;
     wrong += std::abs(shot.Pixels()[i].r - expected.r) > 8;
   }
   EXPECT_EQ(wrong, 0);
