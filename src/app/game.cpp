@@ -4,6 +4,7 @@
 #include "core/shell_state.h"
 #include "core/util.h"
 #include "modules/common/language.h"
+#include "toolkit/widgets/custom_button.h"
 
 Game::Game(Settings settings) {
   RegisterGameComponents();
@@ -13,6 +14,7 @@ Game::Game(Settings settings) {
 
   CarouselState::ResetCarousel();
   MainSceneState::ResetMainScene();
+  CustomButton::SetEnable(true);
 }
 
 Game::~Game() { Interop::SetHost(nullptr); }

@@ -1,5 +1,7 @@
 #include "modules/privacy/components.h"
 
-#include "engine/scene/component.h"
+#include "modules/privacy/sample_scene.h"
 
-void RegisterPrivacyComponents() { RegisterComponents<>(); }
+using namespace Dravo::Module::Utility::PrivacyPolicy;
+
+void RegisterPrivacyComponents() { RegisterComponents<PrivacyPolicyPopup, SampleScene>(); }
