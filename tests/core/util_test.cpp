@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/dravo_button.h"
 #include "core/preference_keys.h"
 #include "engine/platform/preferences.h"
@@ -96,6 +98,25 @@ TEST_F(UtilTest, ThePressButtonGrowsAndClicksOnlyWhenReleasedOverIt) {
   Tap(node);
   EXPECT_EQ(clicks, 1);
   EXPECT_THAT(playedSounds, testing::ElementsAre("eff_btn", "eff_btn"));
+}
+
+TEST_F(UtilTest, ChangeAnimationLeavesARunningClipAloneAndQueuesTheLoop) {
+  const Ref<SkeletonAnimation> figure =
+      Build("{name: F, SkeletonAnimation: {data: Skeletons/Character/nuvaki}}")->Get<SkeletonAnimation>();
+  const Playback jump = Util::ChangeAnimation(*figure, "jump", "idle", false);
+  EXPECT_FALSE(Util::ChangeAnimation(*figure, "jump", "run", false));
+  RunFor(jump->Duration() + 0.1f);
+  EXPECT_TRUE(figure->IsPlaying("idle"));
+}
+
+TEST_F(UtilTest, AShuffleCanGiveEveryOrder) {
+  std::set<std::queue<int>> orders;
+  for (int i = 0; i < 100; ++i) {
+    std::queue<int> queue({1, 2, 3});
+    Util::Shuffle(queue);
+    orders.insert(queue);
+  }
+  EXPECT_EQ(orders.size(), 6);
 }
 
 TEST(UtilTextures, ResizeAveragesAndCopyClips) {
