@@ -12,15 +12,16 @@ constexpr auto CONTROL = "{name: Control, position: [300, 200], Image: {size: [2
 
 class GestureTest : public ToolkitTest {
  protected:
-  // A goal of 100 x 100 on GOAL, whose drops go to TARGET.
+  // A goal of 100 x 100 on GOAL, judged by its collider unless `fields` say otherwise. Its drops go to TARGET.
   Ref<UserInputGestureAction> MakeGoal(const std::string& fields, int order = 0) {
     goal = InGame(fmt::format(R"(
       name: Goal
       position: [300, 200]
       SpriteRenderer: {{sprite: Images/Common/white, order: {}}}
       BoxCollider: {{}}
-      UserInputGestureAction: {{_goalObject: ., _judgeWay: Collider, _successNeedsPosition: [900, 200], {}}})",
-                              order, fields));
+      UserInputGestureAction: {{_goalObject: ., _successNeedsPosition: [900, 200], {}{}}})",
+                              order, fields,
+                              fields.find("_judgeWay") == std::string::npos ? ", _judgeWay: Collider" : ""));
     const Ref<UserInputGestureAction> gesture = goal->Get<UserInputGestureAction>();
     Listen(gesture->_progressingEvent, "start");
     Listen(gesture->_completeEvent, "complete");
@@ -49,6 +50,8 @@ struct PathCase {
   std::vector<Stroke> path;
   std::string heard;
 };
+
+void PrintTo(const PathCase& path, std::ostream* out) { *out << path.name; }
 
 const PathCase PATHS[] = {
     {"TapOnlyOnce", "_type: Tap", {DOWN, UP, DOWN, UP}, "complete"},
@@ -113,8 +116,7 @@ TEST_P(GesturePathTest, IsBlockedByTheLockAPopupAndAControl) {
   EXPECT_EQ(heard, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, GesturePathTest, testing::ValuesIn(PATHS),
-                         [](const auto& path) { return path.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, GesturePathTest, testing::ValuesIn(PATHS), testing::PrintToStringParamName());
 
 TEST_F(GestureTest, AControlDoesNotBlockNightGumo) {
   MakeGoal("_type: Tap");

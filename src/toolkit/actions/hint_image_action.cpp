@@ -75,7 +75,7 @@ Routine HintImageAction::CoStartMotion() {
     co_await Wait(time);
     Tween(_hintObject).Move(settings.position, time);
   } else if (settings.type == EType::RotateAction) {
-    Tween(_hintObject).Rotate(360, time, RotateMode::FastBeyond360);
+    Tween(_hintObject).Rotate(-360, time, RotateMode::LocalAxisAdd);  // clockwise, as arrow_turn points
   } else {
     const Ref<Image> image = _hintObject->Get<Image>();
     image->fillMethod =

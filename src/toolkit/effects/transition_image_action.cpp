@@ -64,7 +64,7 @@ void TransitionImageAction::ObjectDestroy() {
   Destroy();
 }
 
-void TransitionImageAction::OnLateUpdate() {
+void TransitionImageAction::FollowCamera() {
   if (_transitionObject) _transitionObject->SetWorldPosition(Camera::ScreenToWorld(_screenPosition));
 }
 
@@ -106,6 +106,7 @@ void TransitionImageAction::MakeImage() {
     _transitionObject->SetParent(_parentTransform);
   }
   _screenPosition = ScreenPositionOf(*_transitionObject);
+  FollowCamera();
   _image = _transitionObject->Get<Image>();
   _image->SetSize(Util::GetDesignSize());
   if (settings.colorIsBlack) _image->color = BLACK;

@@ -47,12 +47,13 @@ class TransitionImageAction final : public Component {
   Settings settings;
 
  private:
-  void OnLateUpdate() override;
+  void OnLateUpdate() override { FollowCamera(); }
   void OnDisable() override;
   Routine CoTransitionAction();
   Routine CoSweep(FillMethod method);
   Routine CoIris();
   Routine CoScaleMask(float from, float to, Ease ease);
+  void FollowCamera();
   void MakeImage();
   void MakeIris();
   void ReleasePopup();

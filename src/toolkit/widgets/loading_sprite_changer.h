@@ -2,7 +2,7 @@
 
 #include "engine/prelude.h"
 
-// The loading overlay (Templates/Common/Loading): a dimmed screen with a running figure.
+// The loading overlay (Templates/Common/Loading): a dimmed screen with a dancing figure.
 class LoadingSpriteChanger final : public Component {
  public:
   void Describe(Fields& fields) override;
