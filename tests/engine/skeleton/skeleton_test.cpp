@@ -213,4 +213,17 @@ TEST_F(SkeletonTest, AMissingClipIsNamedAndLeavesTheTrackAlone) {
   EXPECT_TRUE(robot->IsPlaying(1));
 }
 
+using BakedFiguresTest = EngineTest;
+
+TEST_F(BakedFiguresTest, EveryFigureThatTheBakeWroteLoads) {
+  int figures = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(options.resourceFolder / "Skeletons")) {
+    if (file.path().extension() != ".json") continue;
+    const std::string path = file.path().lexically_relative(options.resourceFolder).replace_extension();
+    EXPECT_GT(Build("SkeletonAnimation: {data: " + path + "}")->Get<Renderer>()->Bounds().Size().y, 0) << path;
+    ++figures;
+  }
+  EXPECT_GT(figures, 0);
+}
+
 }  // namespace
