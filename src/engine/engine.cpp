@@ -43,8 +43,8 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
-  SceneLoader::Update();
   Clock::BeginFrame();
+  SceneLoader::Update();
   Input::BeginFrame();
   Ui::DispatchPointer();
   _physics->pointer.Update();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-class Object;
+#include "engine/base/ref.h"
 
 // A mistake in code or content, such as a dead handle or a wrong scene file. It ends the one call
 // or routine in which it was thrown; the game goes on.
@@ -18,10 +18,10 @@ void ReportFault(std::string_view message, const Object* where = nullptr);
 
 // Runs game code on behalf of `where`, turning whatever it throws into a fault.
 template <class F>
-void RunGuarded(const Object* where, F&& call) {
+void RunGuarded(Owner where, F&& call) {
   try {
     call();
   } catch (const std::exception& error) {
-    ReportFault(error.what(), where);
+    ReportFault(error.what(), where.Get());
   }
 }

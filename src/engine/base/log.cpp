@@ -14,12 +14,21 @@ spdlog::logger& Console() {
   return console;
 }
 
+// What a watcher logs or throws is not fed back to it, which would never end.
+template <class... Args>
+void Tell(const Event<Args...>& watchers, Args... args) {
+  static bool telling = false;
+  if (std::exchange(telling, true)) return;
+  watchers.Raise(args...);
+  telling = false;
+}
+
 }  // namespace
 
 void Log::Write(Level level, std::string_view message) {
   constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
   if (level >= consoleLevel) Console().log(LEVELS[static_cast<int>(level)], message);
-  Diagnostics::logged.Raise(level, message);
+  Tell(Diagnostics::logged, level, message);
 }
 
 void Log::SetConsoleLevel(Level level) { consoleLevel = level; }
@@ -28,5 +37,5 @@ void ReportFault(std::string_view message, const Object* where) {
   const std::string path = where ? where->Path() : "";
   const std::string line = path.empty() ? std::string(message) : fmt::format("{}: {}", path, message);
   Log::Write(Log::Level::Error, line);
-  Diagnostics::faulted.Raise(line);
+  Tell(Diagnostics::faulted, std::string_view(line));
 }

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +15,10 @@ class RunningRoutine;
 //
 // Take parameters by value, and objects as `Ref`s: the caller is gone after the first wait.
 // For the same reason a lambda with captures must not be a routine.
+//
+// g++ 12 destroys three things twice when they are written inside a `co_await` expression: a lambda
+// or a braced struct that holds a string, list or function, and a `?:` that yields one. Put those
+// in a named variable first.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -24,12 +29,18 @@ class [[nodiscard]] Routine {
       std::coroutine_handle<> await_suspend(Handle self) const noexcept { return self.promise().caller; }
     };
 
+    promise_type() = default;
+    template <class First, class... Rest>
+    requires std::is_convertible_v < std::remove_reference_t<First>
+    *, const Object* > explicit promise_type(First& object, Rest&...) : self(&object) {}
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const { return {}; }
     ReturnToCaller final_suspend() const noexcept { return {}; }
     void return_void() const {}
     void unhandled_exception() { error = std::current_exception(); }
 
+    std::optional<Owner> self;  // the `this` of a member routine
     RunningRoutine* running = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();
     std::exception_ptr error;

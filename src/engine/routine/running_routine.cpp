@@ -17,6 +17,7 @@ RunningRoutine::RunningRoutine(Owner owner, RoutineName name, Routine routine)
 
 void RunningRoutine::Advance() {
   try {
+    CheckObjects();
     if (_waiting && (_waitingSince == Time::Frame() || !_waiting->IsOver())) return;
     _resumeAt.resume();
     if (!_routine._handle.done()) return;
@@ -27,7 +28,15 @@ void RunningRoutine::Advance() {
   ended = true;
 }
 
-void RunningRoutine::Suspend(std::coroutine_handle<> at, Waiting& waiting) {
+void RunningRoutine::CheckObjects() const {
+  for (Routine::Handle at = _resumeAt;; at = Routine::Handle::from_address(at.promise().caller.address())) {
+    const std::optional<Owner>& self = at.promise().self;
+    if (self && !*self) throw EngineError("was running a routine of an object that is gone");
+    if (at == _routine._handle) return;
+  }
+}
+
+void RunningRoutine::Suspend(Routine::Handle at, Waiting& waiting) {
   _resumeAt = at;
   _waiting = &waiting;
   _waitingSince = Time::Frame();
@@ -50,7 +59,13 @@ void Routines::Update() {
     RunningRoutine& routine = *routines[i];
     if (!routine.ended && routine.owner) routine.Advance();
   }
-  std::erase_if(routines, [](const auto& routine) { return routine->ended || !routine->owner; });
+
+  // A routine's variables may stop or start others as they go, so the list is whole by then.
+  std::vector<std::unique_ptr<RunningRoutine>> over;
+  for (auto& routine : routines) {
+    if (routine->ended || !routine->owner) over.push_back(std::move(routine));
+  }
+  std::erase(routines, nullptr);
 }
 
-void Routines::Clear() { routines.clear(); }
+void Routines::Clear() { std::exchange(routines, {}); }

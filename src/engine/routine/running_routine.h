@@ -13,7 +13,7 @@ class RunningRoutine final : public Object {
 
   // Runs the first step, or the next one if the wait is over.
   void Advance();
-  void Suspend(std::coroutine_handle<> at, Waiting& waiting);
+  void Suspend(Routine::Handle at, Waiting& waiting);
   bool IsInFirstStep() const { return _waiting == nullptr; }
 
   const Owner owner;
@@ -21,8 +21,11 @@ class RunningRoutine final : public Object {
   bool ended = false;
 
  private:
+  // A routine may await one of another object, which can go first. Throws if that has happened.
+  void CheckObjects() const;
+
   Routine _routine;
-  std::coroutine_handle<> _resumeAt;
+  Routine::Handle _resumeAt;
   Waiting* _waiting = nullptr;
   std::uint64_t _waitingSince = 0;
 };

@@ -16,11 +16,11 @@ void Component::Destroy() {
 }
 
 void Component::Refresh() {
-  if (!_created && _node->IsActiveInHierarchy()) {
+  if (!_created && !_finished && _node->IsActiveInHierarchy()) {
     _created = true;
     RunGuarded(this, [this] { OnCreate(); });
   }
-  const bool live = _enabled && _node->IsActiveInHierarchy();
+  const bool live = _enabled && !_finished && _node->IsActiveInHierarchy();
   if (live == std::exchange(_live, live)) return;
   if (live) World::Current().NoteLiveComponent(*this);
   RunGuarded(this, [&] { live ? OnEnable() : OnDisable(); });

@@ -105,6 +105,7 @@ class Component : public Object {
   bool _live = false;
   bool _started = false;
   bool _destroyed = false;
+  bool _finished = false;  // it has had its last step
 };
 
 void RegisterComponent(const ComponentType& type);

@@ -13,8 +13,7 @@ Node& ParentOrRoot(Ref<Node> parent) { return parent ? *parent : World::Current(
 Ref<Node> Node::Instantiate(std::string_view templatePath, Ref<Node> parent) {
   NodePlan plan{.name = std::string(templatePath.substr(templatePath.rfind('/') + 1))};
   plan.Apply(Resources::Document(templatePath));
-  plan.name += CLONE_SUFFIX;
-  return NodeBuilder::Build({&plan, 1}, ParentOrRoot(parent));
+  return NodeBuilder::Build({&plan, 1}, ParentOrRoot(parent), CLONE_SUFFIX);
 }
 
 Ref<Node> Node::Build(const Data& description, Ref<Node> parent) {
@@ -25,7 +24,7 @@ Ref<Node> Node::Build(const Data& description, Ref<Node> parent) {
 
 Ref<Node> Node::Clone(Ref<Node> parent) const { return NodeBuilder::Clone(*this, ParentOrRoot(parent)); }
 
-Ref<Node> NodeBuilder::Build(std::span<const NodePlan> plans, Node& parent) {
+Ref<Node> NodeBuilder::Build(std::span<const NodePlan> plans, Node& parent, std::string_view suffix) {
   NodeBuilder builder;
   std::vector<Node*> roots;
   for (const NodePlan& plan : plans) roots.push_back(&builder.Construct(plan, parent));
@@ -37,6 +36,8 @@ Ref<Node> NodeBuilder::Build(std::span<const NodePlan> plans, Node& parent) {
     for (Node* root : roots) root->Detach();
     throw;
   }
+
+  for (Node* root : roots) root->_name += suffix;
 
   // All are on before the first is created, so that each can find the others.
   std::vector<Component*> switchedOn;

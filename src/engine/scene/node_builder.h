@@ -10,8 +10,9 @@
 // Makes whole branches. No component gets a step before all of them have their fields.
 class NodeBuilder {
  public:
-  // Returns the last of the new nodes. If this throws, none of them is left.
-  static Ref<Node> Build(std::span<const NodePlan> plans, Node& parent);
+  // Returns the last of the new nodes. If this throws, none of them is left. Their names get
+  // the suffix after the references to them have been looked up.
+  static Ref<Node> Build(std::span<const NodePlan> plans, Node& parent, std::string_view suffix = "");
   static Ref<Node> Clone(const Node& original, Node& parent);
 
  private:

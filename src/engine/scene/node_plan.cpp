@@ -20,7 +20,7 @@ void NodePlan::Apply(const Data& description, int depth) {
     const std::string& path = use->AsText();
     if (!Resources::HasDocument(path)) use->Fail("there is no file " + path);
     if (depth > MAX_USE_DEPTH) use->Fail(path + " uses itself");
-    name = path.substr(path.rfind('/') + 1);
+    if (name.empty()) name = path.substr(path.rfind('/') + 1);
     Apply(Resources::Document(path), depth + 1);
   }
   for (const Data& entry : description.Entries()) {

@@ -22,6 +22,7 @@ std::function<bool(const std::string&)> readyTest;
 NodePlan PlanScene(const std::string& name) {
   NodePlan plan;
   plan.Apply(Resources::Document("Scenes/" + name));
+  if (!plan.components.empty()) plan.components.front().where->Fail("a scene's components go on its children");
   return plan;
 }
 

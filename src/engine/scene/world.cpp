@@ -60,46 +60,73 @@ void World::StartNewComponents() {
 
 void World::DestroyDoomed() {
   while (!_doomedNodes.empty() || !_doomedComponents.empty()) {
-    for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
-      if (component) DestroyNow(*component);
+    const auto components = std::exchange(_doomedComponents, {});
+    const auto nodes = std::exchange(_doomedNodes, {});
+    // None is freed before all have had their last steps, so they can still take leave of each other.
+    for (const Ref<Component>& component : components) {
+      if (component) Finish(*component);
     }
-    for (const Ref<Node>& node : std::exchange(_doomedNodes, {})) {
-      if (node) DestroyNow(*node);
+    for (const Ref<Node>& node : nodes) {
+      if (node) Finish(*node);
+    }
+    for (const Ref<Component>& component : components) {
+      if (component) Free(*component);
+    }
+    for (const Ref<Node>& node : nodes) {
+      if (node) Free(*node);
     }
     _liveIsStale = true;
   }
 }
 
 void World::Unload(bool keptOnesToo) {
+  // What the last steps leave behind belongs to the old scene too.
+  constexpr int MAX_SWEEPS = 8;
   _unloading = true;
-  // The whole scene goes dark before any of it is freed, so its parts can still take leave of each other.
-  for (const Ref<Node>& node : _root->Children()) {
-    if (node->_persistent && !keptOnesToo) continue;
-    node->SetActive(false);
-    node->Destroy();
+  for (int sweep = 0; sweep < MAX_SWEEPS; ++sweep) {
+    for (const Ref<Node>& node : _root->Children()) {
+      if (node->_persistent && !keptOnesToo) continue;
+      node->SetActive(false);
+      node->Destroy();
+    }
+    DestroyDoomed();
   }
-  DestroyDoomed();
   _unloading = false;
 }
 
-void World::DestroyNow(Node& node) {
+void World::Finish(Node& node) {
   node.SetActive(false);
-  std::vector<Component*> components;
-  node.Walk([&](Node& below) {
-    for (const auto& component : below._components) components.push_back(component.get());
-    return true;
-  });
-  for (Component* component : components) Finish(*component);
-  node.Detach();
-}
-
-void World::DestroyNow(Component& component) {
-  component.SetEnabled(false);
-  Finish(component);
-  std::erase_if(component._node->_components, [&](const auto& owned) { return owned.get() == &component; });
+  // Last steps may move nodes into the branch and out of it.
+  std::vector<Component*> unfinished;
+  do {
+    unfinished.clear();
+    node.Walk([&](Node& below) {
+      for (const auto& component : below._components) {
+        if (!component->_finished) unfinished.push_back(component.get());
+      }
+      return true;
+    });
+    for (Component* component : unfinished) {
+      if (component->_node->IsWithin(node)) Finish(*component);
+    }
+  } while (!unfinished.empty());
 }
 
 void World::Finish(Component& component) {
+  if (std::exchange(component._finished, true)) return;
   component._destroyed = true;
+  component.Refresh();
   if (component._created) RunGuarded(&component, [&] { component.OnDestroy(); });
+}
+
+void World::Free(Node& node) {
+  Finish(node);
+  node.Detach();
+}
+
+void World::Free(Component& component) {
+  auto& siblings = component._node->_components;
+  const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+  const std::unique_ptr<Component> freed = std::move(*place);
+  siblings.erase(place);
 }

@@ -34,9 +34,10 @@ class World {
  private:
   void CollectLive();
   void RunStep(void (Component::*step)());
-  static void DestroyNow(Node& node);
-  static void DestroyNow(Component& component);
+  static void Finish(Node& node);
   static void Finish(Component& component);
+  static void Free(Node& node);
+  static void Free(Component& component);
 
   std::unique_ptr<Node> _root;
   std::vector<Component*> _live;  // in scene order; safe to walk because destruction is deferred

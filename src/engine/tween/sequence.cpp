@@ -42,13 +42,13 @@ class Timeline final : public TweenState {
 
   void PlayTo(double time) {
     for (std::size_t i = 0; i < _items.size() && Time::HasReached(time, _items[i].at) && IsAlive(); ++i) {
-      Item& item = _items[i];
-      if (item.done) continue;
+      if (_items[i].done) continue;
+      const Item item = _items[i];  // a call may add to the list
       if (item.call) {
-        item.done = true;
+        _items[i].done = true;
         RunGuarded(this, item.call);
-      } else if (item.tween->IsAlive() && item.tween->Seek(time - item.at)) {
-        item.done = true;
+      } else if (item.tween && item.tween->IsAlive() && item.tween->Seek(time - item.at)) {
+        _items[i].done = true;
         item.tween->onComplete();
       }
     }
@@ -57,7 +57,7 @@ class Timeline final : public TweenState {
   void PlayBackTo(double time) {
     for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
       if (!Time::HasReached(_shown, item->at)) continue;
-      if (item->call) {
+      if (!item->tween) {
         item->done = time > item->at;
       } else if (item->tween->IsAlive() && time <= item->at + item->tween->Length()) {
         item->done = item->tween->Seek(time - item->at);
@@ -81,6 +81,7 @@ Timeline* AsTimeline(TweenState* state) { return static_cast<Timeline*>(state); 
 
 void Adopt(Timeline& timeline, double at, TweenState* tween) {
   if (!tween) return;
+  if (tween->bySpeed) throw EngineError("a tween by speed has no length yet, so a sequence cannot hold it");
   tween->inSequence = true;
   timeline.Insert({at, tween->shared_from_this()});
 }
@@ -88,7 +89,7 @@ void Adopt(Timeline& timeline, double at, TweenState* tween) {
 }  // namespace
 
 Sequence::Sequence(Owner owner) : TweenHandle(ActiveTweens::Add(std::make_shared<Timeline>(), owner, 0)) {
-  if (TweenState* timeline = State()) timeline->target = {};
+  if (TweenState* timeline = State()) timeline->target = *timeline;
 }
 
 Sequence Sequence::Append(TweenHandle tween) const {
@@ -115,7 +116,10 @@ Sequence Sequence::Wait(float seconds) const {
 }
 
 Sequence Sequence::Call(std::function<void()> function) const {
-  if (Timeline* timeline = AsTimeline(State())) timeline->Insert({timeline->end, nullptr, std::move(function)});
+  if (Timeline* timeline = AsTimeline(State())) {
+    timeline->lastAppendedAt = timeline->end;
+    timeline->Insert({timeline->end, nullptr, std::move(function)});
+  }
   return *this;
 }
 

@@ -18,20 +18,23 @@ class ValueTween : public TweenState {
   void Begin() override {
     _from = _read();
     if (relative) _to += _from;
-    SetDistance(glm::length(_to - _from));
+    _change = Way(_to - _from);
+    SetDistance(glm::length(_change));
   }
+
+  // The change that leads to the end value, where there is more than one.
+  virtual V Way(V difference) const { return difference; }
 
   void Show(double time) override { _write(At(Progress(time, Ease::OutQuad))); }
 
   V At(float progress) const {
-    const V change = _to - _from;
-    const V value = progress == 1 ? _to : _from + change * progress;
-    return loopType == LoopType::Incremental ? value + change * static_cast<float>(Loop()) : value;
+    const V value = progress == 1 ? _to : _from + _change * progress;
+    return loopType == LoopType::Incremental ? value + _change * static_cast<float>(Loop()) : value;
   }
 
   std::function<V()> _read;
   std::function<void(V)> _write;
-  V _from{}, _to;
+  V _from{}, _change{}, _to;
 };
 
 class JumpTween final : public ValueTween<Vec2> {
@@ -60,8 +63,11 @@ class RotateTween final : public ValueTween<float> {
  private:
   void Begin() override {
     if (_mode == RotateMode::WorldAxisAdd || _mode == RotateMode::LocalAxisAdd) relative = true;
-    if (_mode == RotateMode::Fast && !relative) _to -= 360 * std::round((_to - _read()) / 360);
     ValueTween::Begin();
+  }
+
+  float Way(float difference) const override {
+    return _mode == RotateMode::Fast && !relative ? std::remainder(difference, 360.0f) : difference;
   }
 
   RotateMode _mode;
@@ -197,7 +203,7 @@ void Tweens::Play(Owner target) {
 
 void Tweens::KillById(std::string_view id) {
   for (const auto& tween : ActiveTweens::All()) {
-    if (!id.empty() && tween->id == id) tween->killed = true;
+    if (!id.empty() && tween->id == id && !tween->inSequence) tween->killed = true;
   }
 }
 

@@ -25,12 +25,12 @@ void TweenState::Advance(float seconds) {
 }
 
 bool TweenState::Seek(double time) {
-  const bool first = !_begun;
-  if (first) {
-    if (!Time::HasReached(time, delay)) return false;
-    _begun = true;
-    Begin();
+  if (!Time::HasReached(time, delay)) {
+    Rewind();
+    return false;
   }
+  if (!std::exchange(_begun, true)) Begin();
+  const bool first = std::exchange(_atStart, false);
 
   const bool complete = Time::HasReached(time, Length());
   const double played = std::max(0.0, time - delay);
@@ -47,15 +47,16 @@ bool TweenState::Seek(double time) {
   while (_loop < loop && IsAlive()) {
     ShowInLoop(duration);
     ++_loop;
-    if (loopType != LoopType::Yoyo) RestartLoop();
+    if (loopType != LoopType::Yoyo || duration == 0) RestartLoop();
   }
   _loop = loop;
-  if (IsAlive()) ShowInLoop(complete ? duration : std::max(0.0, played - static_cast<double>(duration) * loop));
+  const double inLoop = std::clamp<double>(played - static_cast<double>(duration) * loop, 0, duration);
+  if (IsAlive()) ShowInLoop(complete ? duration : inLoop);
   return complete && IsAlive();
 }
 
 void TweenState::Rewind() {
-  if (!_begun || !IsAlive()) return;
+  if (std::exchange(_atStart, true) || !IsAlive()) return;
   _loop = 0;
   RestartLoop();
 }

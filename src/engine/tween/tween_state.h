@@ -10,7 +10,7 @@
 class TweenState : public Object, public std::enable_shared_from_this<TweenState> {
  public:
   std::string Path() const override { return owner ? owner->Path() : ""; }
-  bool IsAlive() const { return !killed && owner; }
+  bool IsAlive() const { return !killed && owner && target; }
 
   // With delay and loops; infinite when it loops for ever.
   double Length() const;
@@ -24,8 +24,9 @@ class TweenState : public Object, public std::enable_shared_from_this<TweenState
   // Back to the start, ready to play again with the same values.
   void Rewind();
 
-  Owner owner;   // it dies with this
-  Owner target;  // Tweens::Kill finds it by this
+  // It dies with either. Tweens::Kill finds it by the target; a sequence without one is its own.
+  Owner owner;
+  Owner target;
   std::string id;
   Callback<> onComplete;
   float duration = 0;
@@ -61,6 +62,7 @@ class TweenState : public Object, public std::enable_shared_from_this<TweenState
   double _elapsed = 0;
   int _loop = 0;
   bool _begun = false;
+  bool _atStart = true;  // it has shown nothing since it was made or rewound
 };
 
 // The tweens that play by themselves, oldest first.
