@@ -19,6 +19,9 @@ class SceneController final : public PersistentSingleton<SceneController> {
   // owner must outlive the old one: the controller itself will do.
   void LoadScene(std::string_view name, Callback<> action = {});
 
+  // From a preparation until that scene is in.
+  bool IsChangingScene() const { return op && op->progress < 1; }
+
   Event<> onLoadSceneReady;
   Event<> onLoadScene;
 

@@ -1,5 +1,8 @@
 #include "shell/components.h"
 
-#include "engine/scene/component.h"
+#include "shell/hero_scene/endding.h"
+#include "shell/hero_scene/game_manager.h"
+#include "shell/hero_scene/openning.h"
+#include "shell/intro_video.h"
 
-void RegisterShellComponents() { RegisterComponents<>(); }
+void RegisterShellComponents() { RegisterComponents<IntroVideo, PopUpPanel, GameManager, Openning, Endding>(); }

@@ -11,6 +11,12 @@ std::map<std::string_view, const ComponentType*>& KnownTypes() {
   return types;
 }
 
+const ComponentType* TypeNamed(const std::string& name, const Data& where) {
+  const auto known = KnownTypes().find(name);
+  if (known == KnownTypes().end()) where.Fail("there is no component or node value " + name);
+  return known->second;
+}
+
 }  // namespace
 
 void RegisterComponent(const ComponentType& type) { KnownTypes()[type.name] = &type; }
@@ -48,15 +54,15 @@ void NodePlan::Apply(const Data& description, int depth) {
 }
 
 void NodePlan::ApplyComponent(const Data& entry) {
-  const auto known = KnownTypes().find(entry.Key());
-  if (known == KnownTypes().end()) entry.Fail("there is no component or node value " + entry.Key());
-
-  auto component = std::ranges::find(components, known->second, &ComponentPlan::type);
-  if (component == components.end()) component = components.insert(component, {known->second});
+  const ComponentType* type = TypeNamed(entry.Key(), entry);
+  auto component = std::ranges::find(components, type, &ComponentPlan::type);
+  if (component == components.end()) component = components.insert(component, {type});
   component->where = &entry;
   for (const Data& field : entry.Entries()) {
     if (field.Key() == "enabled") {
       component->enabled = field.AsBool();
+    } else if (field.Key() == "class") {
+      component->type = TypeNamed(field.AsText(), field);
     } else {
       component->fields.push_back(&field);
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shell/scene_entry.h"
+#include "engine/scene/component.h"
+
+// The first scene: it loads the next one, consent or main, while the plug-in plays the intro video.
+class IntroVideo final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+  void OnIntroVideoFinish();
+
+  std::string _nextSceneName{MAIN_SCENE};
+};
