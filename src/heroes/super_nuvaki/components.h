@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Super Nuvaki's components.
+void RegisterSuperNuvaki();
