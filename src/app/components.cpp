@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "heroes/shared/components.h"
+#include "heroes/super_nuvaki/components.h"
 #include "modules/privacy/components.h"
 #include "modules/sound/components.h"
 #include "shell/components.h"
@@ -14,4 +15,6 @@ void RegisterGameComponents() {
   RegisterPrivacyComponents();
   RegisterShellComponents();
   RegisterSharedHeroComponents();
+
+  RegisterSuperNuvaki();
 }
