@@ -13,6 +13,7 @@
 #include "engine/base/event.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/image.h"
 

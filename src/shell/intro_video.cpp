@@ -4,11 +4,14 @@
 #include "core/scene_controller.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
 #include "modules/native/native_manager.h"
 
 void IntroVideo::Describe(Fields& fields) { fields.Optional("_nextSceneName", _nextSceneName); }
 
-void IntroVideo::OnEnable() { NativeManager::NativeEvent().AddIntroVideoListener({this, &IntroVideo::OnIntroVideoFinish}); }
+void IntroVideo::OnEnable() {
+  NativeManager::NativeEvent().AddIntroVideoListener({this, &IntroVideo::OnIntroVideoFinish});
+}
 
 void IntroVideo::OnDisable() {
   // At shutdown the bridge may be gone already, and asking for it would make another.

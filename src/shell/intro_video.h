@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/scene_entry.h"
 #include "engine/scene/component.h"
+#include "shell/scene_entry.h"
 
 // The first scene: it loads the next one, consent or main, while the plug-in plays the intro video.
 class IntroVideo final : public Component {

@@ -26,7 +26,8 @@ void EnterHeroScene(std::string_view name, Callback<> onEntered) {
     onEntered();
     LoadCompleteScene();
   });
-  const Callback<> letIn(&loader, [&loader, scene = std::string(name), onLoaded] { loader.LoadScene(scene, onLoaded); });
+  const Callback<> letIn(&loader,
+                         [&loader, scene = std::string(name), onLoaded] { loader.LoadScene(scene, onLoaded); });
   if (AdvertSwitches().use_interstitial == 1) {
     NativeManager::NativeBridge().InterstitialAd("on", letIn);
   } else {

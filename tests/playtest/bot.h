@@ -20,7 +20,8 @@ const Bot* FindBot(std::string_view className);
 template <class Screen>
 struct BotFor {
   explicit BotFor(Routine (*play)(Hand&, Screen&)) {
-    RegisterBot(TypeName<Screen>(), [play](Hand& hand, Component& screen) { return play(hand, static_cast<Screen&>(screen)); });
+    RegisterBot(TypeName<Screen>(),
+                [play](Hand& hand, Component& screen) { return play(hand, static_cast<Screen&>(screen)); });
   }
 };
 

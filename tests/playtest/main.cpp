@@ -4,7 +4,8 @@
 #include "playtest/playtest.h"
 
 int main(int argc, char** argv) {
-  const std::map<std::string, PlayerKind> players{{"bot", PlayerKind::Bot}, {"monkey", PlayerKind::Monkey}, {"idle", PlayerKind::Idle}};
+  const std::map<std::string, PlayerKind> players{
+      {"bot", PlayerKind::Bot}, {"monkey", PlayerKind::Monkey}, {"idle", PlayerKind::Idle}};
   PlaytestOptions options;
   std::string scene, player = "bot", language = "english";
   bool verbose = false;
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   CLI::App* what = command.add_option_group("what to play")->require_option(1);
   what->add_option("--scene", scene, "That hero's scene, until the next scene comes in")
       ->check([](const std::string& name) { return EnumFromName<EheroType>(name) ? "" : "no hero has that scene"; });
-  what->add_option("--tour", options.tours, "Consent, the carousel and all ten heroes, so many times")->check(CLI::PositiveNumber);
+  what->add_option("--tour", options.tours, "Consent, the carousel and all ten heroes, so many times")
+      ->check(CLI::PositiveNumber);
   command.add_option("--player", player, "Who plays")->check(CLI::IsMember(players));
   command.add_option("--seed", options.seed, "The same seed gives the same run");
   command.add_option("--language", language)->check(CLI::IsMember({"korean", "english"}));

@@ -5,11 +5,14 @@
 
 namespace {
 
-Vec2 Anywhere(Hand& hand) { return Camera::ScreenToWorld({hand.Between(0, SCREEN_SIZE.x), hand.Between(0, SCREEN_SIZE.y)}); }
+Vec2 Anywhere(Hand& hand) {
+  return Camera::ScreenToWorld({hand.Between(0, SCREEN_SIZE.x), hand.Between(0, SCREEN_SIZE.y)});
+}
 
 // Half of all touches go to something that can be hit, where chance alone would rarely land.
 Vec2 Somewhere(Hand& hand, GameManager& heroScene) {
-  const auto targets = Visible(heroScene, [](Node& node) { return node.Get<Collider>() && IsInReach(node.WorldPosition()); });
+  const auto targets =
+      Visible(heroScene, [](Node& node) { return node.Get<Collider>() && IsInReach(node.WorldPosition()); });
   if (targets.empty() || hand.Chance(0.5f)) return Anywhere(hand);
   const auto pick = static_cast<std::size_t>(hand.Between(0, static_cast<float>(targets.size())));
   return Hand::Aim(targets[pick % targets.size()]).Point();

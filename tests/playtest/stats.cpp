@@ -38,7 +38,8 @@ double Stats::Histogram::Percentile(double share) const {
   long seen = 0;
   for (const auto& [bucket, count] : _buckets) {
     seen += count;
-    if (static_cast<double>(seen) >= share * static_cast<double>(_count)) return static_cast<double>(bucket) / BUCKETS_PER_MILLISECOND;
+    if (static_cast<double>(seen) >= share * static_cast<double>(_count))
+      return static_cast<double>(bucket) / BUCKETS_PER_MILLISECOND;
   }
   return 0;
 }
@@ -61,7 +62,9 @@ void Stats::EndFrame(bool sceneCameIn) {
 
 void Stats::EndTour() { _memoryAfterTours.push_back(ResidentMegabytes("VmRSS:")); }
 
-double Stats::MillisecondsInFrame() const { return std::chrono::duration<double, std::milli>(WallClock::now() - _frameStart).count(); }
+double Stats::MillisecondsInFrame() const {
+  return std::chrono::duration<double, std::milli>(WallClock::now() - _frameStart).count();
+}
 
 void Stats::Write(const std::filesystem::path& file) const {
   nlohmann::ordered_json figures{

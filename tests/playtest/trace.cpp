@@ -16,8 +16,11 @@ double Rounded(double seconds) { return std::round(seconds * 1000) / 1000; }
 Trace::Trace(const std::filesystem::path& file) : _file(file) {
   if (!_file) throw EngineError("cannot write " + file.string());
   Scenes::cameIn.Add(this, [this](const std::string& scene) { Write("scene", scene, {}); });
-  Diagnostics::componentStarted.Add(this, [this](const Component& component) { Write("start", component.ClassName(), {}); });
-  SoundManager::soundBegan.Add(this, [this](const SourceData& sound) { Write("sound", sound.key, {{"length", Rounded(sound.length)}}); });
+  Diagnostics::componentStarted.Add(this,
+                                    [this](const Component& component) { Write("start", component.ClassName(), {}); });
+  SoundManager::soundBegan.Add(this, [this](const SourceData& sound) {
+    Write("sound", sound.key, {{"length", Rounded(sound.length)}});
+  });
   GameManager::GameEndCallBackEvent.Add(this, [this] { Write("game_end", Scenes::CurrentName(), {}); });
   Diagnostics::faulted.Add(this, [this](std::string_view fault) { Write("error", fault, {}); });
 }

@@ -85,9 +85,11 @@ void SuperNuvaki_Game1::LaunchSun(ESunHeight lane, bool fromTheLeft) {
   const Ref<Node> sun = _sunObjectPooling->GetObject(_sunParentTransform);
   sun->SetName(std::string(EnumName(lane)));
   sun->SetScale(1);
-  sun->SetPosition({fromTheLeft ? SUN_CREATE_LEFT_XPOS : SUN_CREATE_RIGHT_XPOS, SUN_CREATE_YPOS.at(static_cast<int>(lane))});
+  sun->SetPosition(
+      {fromTheLeft ? SUN_CREATE_LEFT_XPOS : SUN_CREATE_RIGHT_XPOS, SUN_CREATE_YPOS.at(static_cast<int>(lane))});
   if (!sun->Get<UserInputGestureAction>()) {
-    sun->Add<UserInputGestureAction>()->CreateInputGesture({.goalObject = sun, .complete = {this, [this, sun] { SunInitialize(sun, true); }}});
+    sun->Add<UserInputGestureAction>()->CreateInputGesture(
+        {.goalObject = sun, .complete = {this, [this, sun] { SunInitialize(sun, true); }}});
   }
 
   const float longest = fromTheLeft ? LONGEST_CROSSING_FROM_LEFT : LONGEST_CROSSING_FROM_RIGHT;
@@ -178,7 +180,9 @@ void SuperNuvaki_Game1::Collect(int units, EHeroAnimation reaction) {
 // The big sun
 
 void SuperNuvaki_Game1::CreateBigSun() {
-  const Ref<Node> bigSun = CreateFactory::CreateObject(EObjectType::Template, EFolderRootType::Templates, EFolderLeafType::Game, "BigSuccessSun", {.parent = _sunParentTransform, .position = {-DESIGN_SIZE.x, 0}});
+  const Ref<Node> bigSun =
+      CreateFactory::CreateObject(EObjectType::Template, EFolderRootType::Templates, EFolderLeafType::Game,
+                                  "BigSuccessSun", {.parent = _sunParentTransform, .position = {-DESIGN_SIZE.x, 0}});
   const Ref<UserInputGestureAction> taps = bigSun->Add<UserInputGestureAction>();
   taps->CreateInputGesture({.goalObject = bigSun, .complete = {this, [this, bigSun] { BigSunTap(bigSun); }}});
   taps->_isNotDestroy = true;

@@ -195,11 +195,12 @@ void SuperNuvaki_Game2::BeginBeamPhase() {
   _enemyCharacter->Loop(EnemyClip(LAST_BOUT, EEnemyAnimation::Advance));
   _touchCollider->Destroy();
   Hero().Add<BoxCollider>();
-  Hero().Add<UserInputGestureAction>()->CreateInputGesture({.type = GestureType::Press,
-                                                            .goalObject = Hero(),
-                                                            .progressing = {this, &SuperNuvaki_Game2::ProgressingButton},
-                                                            .fail = {this, &SuperNuvaki_Game2::PressButtonFail},
-                                                            .successNeedsTime = SURE_PRESS});
+  Hero().Add<UserInputGestureAction>()->CreateInputGesture(
+      {.type = GestureType::Press,
+       .goalObject = Hero(),
+       .progressing = {this, &SuperNuvaki_Game2::ProgressingButton},
+       .fail = {this, &SuperNuvaki_Game2::PressButtonFail},
+       .successNeedsTime = SURE_PRESS});
 }
 
 void SuperNuvaki_Game2::ShowGuide() {
@@ -232,7 +233,9 @@ void SuperNuvaki_Game2::ProgressingButton() {
     return;
   }
   _gaugeAction = Tween(_gaugeBar).Fill(1, holdTime).OnComplete(this, &SuperNuvaki_Game2::PressButtonComplete);
-  _enemyAction = Sequence(this).Wait(BEAM_TRAVEL_TIME).Append(Tween(Enemy()).MoveX(Enemy().X() + BEAM_SHOVE, holdTime - BEAM_TRAVEL_TIME));
+  _enemyAction = Sequence(this)
+                     .Wait(BEAM_TRAVEL_TIME)
+                     .Append(Tween(Enemy()).MoveX(Enemy().X() + BEAM_SHOVE, holdTime - BEAM_TRAVEL_TIME));
 }
 
 void SuperNuvaki_Game2::PressButtonFail() {

@@ -20,7 +20,8 @@ void SuperNuvaki_Sky::Describe(Fields& fields) {
 
 void SuperNuvaki_Sky::StartScrolling() {
   _backGroundLoopImageAction = _backGround->Add<LoopImageAction>();
-  _backGroundLoopImageAction->CreateLoopImage(LoopImageAction::EType::UpToDownMove, BACKGROUND_LOOPTIME, _floors.at(_gameStep), DESIGN_CENTER);
+  _backGroundLoopImageAction->CreateLoopImage(LoopImageAction::EType::UpToDownMove, BACKGROUND_LOOPTIME,
+                                              _floors.at(_gameStep), DESIGN_CENTER);
   _backGroundLoopImageAction->StartAction();
 }
 

@@ -34,7 +34,8 @@ constexpr float SECOND_FLY_PAST = 8;  // seconds into Captain Surri's ending
 void AdvanceHero() {
   using State = CarouselState;
   const bool wasLast = State::EcurrentHeroType == EheroType::RainbowSurri;
-  State::EcurrentHeroType = wasLast ? EheroType::SuperNuvaki : static_cast<EheroType>(static_cast<int>(State::EcurrentHeroType) + 1);
+  State::EcurrentHeroType =
+      wasLast ? EheroType::SuperNuvaki : static_cast<EheroType>(static_cast<int>(State::EcurrentHeroType) + 1);
   State::beforeIdx = wasLast ? 0 : State::beforeIdx + 1;
 
   auto& positions = State::_savedPosition;
@@ -45,7 +46,9 @@ void AdvanceHero() {
 
 }  // namespace
 
-void Endding::Describe(Fields& fields) { fields.Optional("_objectByHeightOfBannerTransforms", _objectByHeightOfBannerTransforms); }
+void Endding::Describe(Fields& fields) {
+  fields.Optional("_objectByHeightOfBannerTransforms", _objectByHeightOfBannerTransforms);
+}
 
 void Endding::OnStart() {
   PlayMusic("music_ed");

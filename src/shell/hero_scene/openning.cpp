@@ -29,14 +29,10 @@ constexpr float GAUGE_ICON_LIFT = 30;
 
 // What is heard when the television shows the emergency.
 const std::multimap<EheroType, std::string_view> EMERGENCY_EFFECTS{
-    {EheroType::ThorTavo, "eff_ufogun"},
-    {EheroType::BatMan, "eff_exodus"},
-    {EheroType::CaptainSurri, "eff_ufomove"},
-    {EheroType::IronNuvaki, "eff_op_scene"},
-    {EheroType::IcePrincessWenzi, "eff_op_fire"},
-    {EheroType::IcePrincessWenzi, "eff_op_ice"},
-    {EheroType::IcePrincessWenzi, "eff_op_wave"},
-    {EheroType::RainbowSurri, "eff_rainbow_op"},
+    {EheroType::ThorTavo, "eff_ufogun"},          {EheroType::BatMan, "eff_exodus"},
+    {EheroType::CaptainSurri, "eff_ufomove"},     {EheroType::IronNuvaki, "eff_op_scene"},
+    {EheroType::IcePrincessWenzi, "eff_op_fire"}, {EheroType::IcePrincessWenzi, "eff_op_ice"},
+    {EheroType::IcePrincessWenzi, "eff_op_wave"}, {EheroType::RainbowSurri, "eff_rainbow_op"},
 };
 
 // By the name of the transformation's animation event.
@@ -49,7 +45,9 @@ EheroType Hero() { return CarouselState::EcurrentHeroType; }
 
 // The tenth hero's key reads "narr_op_010_01".
 std::string EmergencyLine(int line) { return fmt::format("narr_op_0{}_{:02}", static_cast<int>(Hero()), line); }
-std::string TransformLine(int line) { return fmt::format("narr_transformation_{:02}_{:02}", static_cast<int>(Hero()), line); }
+std::string TransformLine(int line) {
+  return fmt::format("narr_transformation_{:02}_{:02}", static_cast<int>(Hero()), line);
+}
 
 bool HasThirdEmergencyLine() {
   return Hero() == EheroType::SuperNuvaki ? !Util::GetInstance().IsKorean : Hero() != EheroType::IronNuvaki;
@@ -121,7 +119,8 @@ void Openning::ButtonPressed() {
 void Openning::PlayTransformation() {
   PlayEffect(TransformLine(2));
   PlayEffect("eff_trans");
-  const Playback entry = _gameStep2_characterAnimation->GetNode().Get<SkeletalAnimation>()->UnReverseAnimation(EHeroAnimation::Transform);
+  const Playback entry =
+      _gameStep2_characterAnimation->GetNode().Get<SkeletalAnimation>()->UnReverseAnimation(EHeroAnimation::Transform);
   entry->onEvent.Add(this, [this, entry](const std::string& name) { OnTransformSoundEvent(entry, name); });
   if (_gaugeAction.IsAlive()) {
     _gaugeAction.PlayForward();
@@ -182,8 +181,8 @@ Routine Openning::CoShowEmergency() {
 
 // Night Gumo's emergency is a little film: someone makes off, and the call for help appears.
 Routine Openning::CoShowGetaway() {
-  constexpr int TELEVISION = 2, CALL = 5;   // children of the step
-  constexpr int BEFORE = 4, RUNAWAY = 6;  // children of the television
+  constexpr int TELEVISION = 2, CALL = 5;  // children of the step
+  constexpr int BEFORE = 4, RUNAWAY = 6;   // children of the television
   constexpr float OFF_SCREEN_X = 1390;
 
   Tween(StepObject()->Child(TELEVISION)->Child(RUNAWAY)).MoveWorldX(OFF_SCREEN_X, 2);
@@ -230,7 +229,10 @@ Ref<Node> Openning::Button() const {
 
 void Openning::AddHint(float heightAboveButton) {
   const Vec2 position = Button()->Child(PRESSED_PICTURE)->Position() + Vec2(0, heightAboveButton + BannerHeight());
-  StepObject()->Add<HintImageAction>()->CreateHint({.imageName = "arrow_2", .position = position, .jumpHeight = HINT_JUMP_HEIGHT}).StartAction();
+  StepObject()
+      ->Add<HintImageAction>()
+      ->CreateHint({.imageName = "arrow_2", .position = position, .jumpHeight = HINT_JUMP_HEIGHT})
+      .StartAction();
 }
 
 void Openning::ShowButtonPressed(bool pressed) {

@@ -9,7 +9,8 @@ Routine CatchSuns(Hand& hand, SuperNuvaki_Game1& game) {
   if (IsTouchLocked()) co_return;
   const bool isCareless = hand.Chance(0.005f);
   const auto suns = Visible(game, [isCareless](Node& sun) {
-    return sun.Get<UserInputGestureAction>() && IsInReach(sun.WorldPosition()) && (isCareless || !sun.HasTag(ETag::FailSun));
+    return sun.Get<UserInputGestureAction>() && IsInReach(sun.WorldPosition()) &&
+           (isCareless || !sun.HasTag(ETag::FailSun));
   });
   if (suns.empty()) co_return;
   const Ref<Node> sun = suns.back();
