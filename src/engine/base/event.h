@@ -18,8 +18,7 @@ class Callback {
   template <std::invocable<Args...> F>
   Callback(Owner owner, F function) : _owner(owner), _function(std::move(function)) {}
   template <class C, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Callback(C* owner, Method method)
+  requires std::is_member_function_pointer_v<Method> Callback(C* owner, Method method)
       : _owner(owner), _function([owner, method](Args... args) { (owner->*method)(args...); }) {}
 
   explicit operator bool() const { return static_cast<bool>(_owner); }

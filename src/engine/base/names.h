@@ -27,7 +27,8 @@ inline constexpr int MEMBER_RANGE = 40;
 template <class E>
 inline constexpr auto MEMBER_NAMES = []<int... I>(std::integer_sequence<int, I...>) {
   return std::array{MemberName<static_cast<E>(FIRST_MEMBER + I)>()...};
-}(std::make_integer_sequence<int, MEMBER_RANGE>());
+}
+(std::make_integer_sequence<int, MEMBER_RANGE>());
 
 }  // namespace detail
 

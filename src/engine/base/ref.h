@@ -43,8 +43,8 @@ class Ref {
   }
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : _object(other.Get()), _generation(other._generation), _born(other._born) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+      : _object(other.Get()), _generation(other._generation), _born(other._born) {}
 
   // Null when empty or dead.
   T* Get() const { return _generation && *_generation == _born ? _object : nullptr; }

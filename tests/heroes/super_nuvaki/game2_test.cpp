@@ -1,0 +1,92 @@
+#include "heroes/super_nuvaki/game2.h"
+
+#include "support/hero_test.h"
+
+namespace {
+
+using ELocationStep = SuperNuvaki_Game2::ELocationStep;
+
+class MeteorTest : public HeroTest {
+ protected:
+  MeteorTest() {
+    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  }
+
+  void TapSteadily(int taps) {
+    for (int i = 0; i < taps; ++i) {
+      Tap(Vec2(900, 300));
+      Step(7);  // 0.15 s from tap to tap
+    }
+  }
+
+  void ReachTheBeam() {
+    ASSERT_TRUE(PlayUntil([&] { return game->LocationStep() == ELocationStep::Laiser; }));
+    ASSERT_TRUE(RunUntil([&] { return !guide->IsActive(); }));
+  }
+
+  void HoldHero(float seconds) {
+    Press(hero->Position());
+    RunFor(seconds);
+    Release();
+  }
+
+  Ref<SuperNuvaki_Game2> game = Enter<SuperNuvaki_Game2>(EheroType::SuperNuvaki);
+  Ref<Node> hero = Named(game, "Hero");
+  Ref<Node> earth = Named(game, "Earth");
+  Ref<Node> guide = Named(game, "Guide");
+};
+
+TEST_F(MeteorTest, SteadyTapsFillAtTheFullRateAndAPauseCostsOnlyGround) {
+  TapSteadily(9);
+  EXPECT_EQ(game->GameState(), PushContest::EGameState::Push);
+  EXPECT_NEAR(game->Progress(), 9 * 0.15f * 0.325f, 0.01f);
+  EXPECT_EQ(TimesPlayed("eff_game2_fragment"), 3);
+
+  RunFor(0.1f);
+  const float progress = game->Progress();
+  RunFor(30);
+  EXPECT_EQ(game->Progress(), progress);
+  EXPECT_EQ(game->LocationStep(), ELocationStep::Left);
+  EXPECT_NEAR(hero->X(), 350, 2);
+  EXPECT_NEAR(earth->Scale().x, 1.4f, 0.001f);
+}
+
+TEST_F(MeteorTest, TheEarthDoesNotGrowBehindThePopup) {
+  ASSERT_TRUE(RunUntil([&] { return game->LocationStep() == ELocationStep::Left; }));
+  Input::PressBackKey();
+  Step(2);
+  const Vec2 scale = earth->Scale();
+  RunFor(5);
+  EXPECT_EQ(earth->Scale(), scale);
+}
+
+TEST_F(MeteorTest, TapsBetweenTwoBoutsCountForNothing) {
+  ASSERT_TRUE(PlayUntil(IsTouchLocked));
+  const int heard = TimesPlayed("eff_success");
+  TapSteadily(10);
+  EXPECT_EQ(TimesPlayed("eff_success"), heard);
+  ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  EXPECT_EQ(game->Bout(), 2);
+  EXPECT_EQ(game->Progress(), 0);
+}
+
+TEST_F(MeteorTest, LettingGoRewindsTheBeamAndBringsTheHandBack) {
+  ReachTheBeam();
+  HoldHero(2);
+  RunFor(4.8f);
+  EXPECT_FALSE(guide->IsActive());
+  RunFor(0.4f);
+  EXPECT_TRUE(guide->IsActive());
+
+  RunFor(4.2f);
+  HoldHero(2);
+  EXPECT_FALSE(IsTouchLocked()) << "the first hold was given back";
+  RunFor(0.2f);
+  HoldHero(0.9f);
+  EXPECT_TRUE(IsTouchLocked()) << "a short pause gives back only its own length";
+
+  ASSERT_TRUE(RunUntil([&] { return gameEnds == 1; }));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
