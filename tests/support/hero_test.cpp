@@ -1,5 +1,6 @@
 #include "support/hero_test.h"
 
+#include "modules/sound/sound_manager.h"
 #include "playtest/picked_hero.h"
 #include "shell/hero_scene/game_manager.h"
 #include "shell/hero_scene/openning.h"

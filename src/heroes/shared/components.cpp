@@ -2,4 +2,6 @@
 
 #include "engine/scene/component.h"
 
-void RegisterSharedHeroComponents() { RegisterComponents<>(); }
+void RegisterSharedHeroComponents() {
+  // One line for each mechanism.
+}
