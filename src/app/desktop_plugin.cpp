@@ -36,7 +36,8 @@ Interop::Value DesktopPlugin::Call(const Interop::Handle& /*object*/, std::strin
     Interop::SendMessage(BRIDGE_NODE, "OnIntroVideoFinished");
   } else if (method == "showInterstitial") {
     Interop::SendMessage(BRIDGE_NODE, "ClosedInterstitial");
-  } else if (method == "openWebView" || method == "openWebAppView" || method == "showYoutube") {
+  } else if (method == "openWebView" || method == "openWebAppView" || method == "showYoutube" ||
+             method == "nativeFunctionJniYoutube") {
     Application::OpenUrl(std::get<std::string>(arguments.at(0)));
   } else if (method == "moreApp" || method == "showAppPage") {
     OpenStorePage(arguments.empty() ? Settings::Current().applicationId : std::get<std::string>(arguments.front()));

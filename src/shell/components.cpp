@@ -4,5 +4,9 @@
 #include "shell/hero_scene/game_manager.h"
 #include "shell/hero_scene/openning.h"
 #include "shell/intro_video.h"
+#include "shell/main_scene/components.h"
 
-void RegisterShellComponents() { RegisterComponents<IntroVideo, PopUpPanel, GameManager, Openning, Endding>(); }
+void RegisterShellComponents() {
+  RegisterComponents<IntroVideo, PopUpPanel, GameManager, Openning, Endding>();
+  RegisterMainSceneComponents();
+}

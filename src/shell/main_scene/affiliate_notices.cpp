@@ -1,0 +1,62 @@
+#include "shell/main_scene/affiliate_notices.h"
+
+#include "core/util.h"
+#include "engine/platform/application.h"
+#include "modules/server/server_manager.h"
+#include "shell/main_scene/stored_time.h"
+
+namespace {
+
+// A notice's key is appended to these.
+constexpr char AFFILIATE_RESET_TIME_KEY[] = "affilate_reset_time_key_";
+constexpr char AFFILIATE_LAST_SHOW_TIME[] = "affilate_last_show_time_";
+
+}  // namespace
+
+void AffiliateNotices::Describe(Fields& fields) { fields.Required("noticePanel", noticePanel); }
+
+void AffiliateNotices::KeepThoseDue(const std::vector<AffiliateEvent>& events) {
+  const std::int64_t now = Application::UnixMilliseconds();
+  for (const AffiliateEvent& event : events) {
+    const std::string fixDate = std::to_string(event.fix_date);
+    const std::string resetKey = AFFILIATE_RESET_TIME_KEY + event.tbl_key;
+    const std::string lastShowKey = AFFILIATE_LAST_SHOW_TIME + event.tbl_key;
+    if (fixDate != Preferences::GetString(resetKey, "-1")) {
+      Preferences::DeleteKey(lastShowKey);
+      Preferences::SetString(resetKey, fixDate);
+    } else if (now - StoredTime::Read(lastShowKey).value_or(now) <= event.interval) {
+      continue;
+    }
+    _eventInfoList.push_back(
+        {event.tbl_key, event.event_name, event.interval, event.event_link, event.img_url, event.btn_text, fixDate});
+  }
+}
+
+Routine AffiliateNotices::ShowAll() {
+  _eventCount = static_cast<int>(_eventInfoList.size());
+  while (HasMore()) {
+    _isNextEvent = false;
+    Util::GetInstance().DownloadTexture(Current().img_url, {this, [this, turn = _eventCount](TexturePtr picture) {
+                                                              if (turn == _eventCount) Present(picture);
+                                                            }});
+    StoredTime::Write(AFFILIATE_LAST_SHOW_TIME + Current().tbl_key, Application::UnixMilliseconds());
+    co_await Until([this] { return _isNextEvent; });
+  }
+  noticePanel->Hide();
+}
+
+void AffiliateNotices::Present(TexturePtr picture) {
+  ServerManager::Instance().LogEventRequest(Current().event_name, "show");
+  noticePanel->Show({picture, "", Current().btn_text}, {this, &AffiliateNotices::Answer});
+}
+
+void AffiliateNotices::Answer(bool isFollowed) {
+  if (!HasMore() || _isNextEvent) return;
+  noticePanel->StopListening();
+  if (isFollowed) {
+    if (IsWebAddress(Current().event_link)) Application::OpenUrl(Current().event_link);
+    ServerManager::Instance().LogEventRequest(Current().event_name, "click");
+  }
+  --_eventCount;
+  _isNextEvent = true;
+}

@@ -1,0 +1,45 @@
+#include "shell/main_scene/notice_panel.h"
+
+#include "core/util.h"
+
+namespace {
+
+constexpr float POP_UP_SCALE = 0.7f;
+constexpr float POP_UP_TIME = 0.3f;
+
+}  // namespace
+
+void NoticePanel::Describe(Fields& fields) {
+  fields.Required("_layer", _layer);
+  fields.Required("_picture", _picture);
+  fields.Required("_text", _text);
+  fields.Required("noticeConfirm", noticeConfirm);
+  fields.Required("_closeButton", _closeButton);
+  fields.Required("_goButton", _goButton);
+}
+
+void NoticePanel::Show(const Content& content, Callback<bool> onAnswer) {
+  StopListening();
+  GetNode().SetActive(true);
+  _picture->GetNode().SetActive(content.picture != nullptr);
+  if (content.picture) _picture->sprite = Util::ToSprite(content.picture);
+  _text->text = content.text;
+  noticeConfirm->text = content.goLabel;
+
+  _layer->SetScale(POP_UP_SCALE);
+  _popUp = Tween(_layer).Scale(1, POP_UP_TIME).With(Ease::OutBack).OnComplete(this, [this, onAnswer] {
+    _closeButton->onRectInTouchClick.Add(this, [onAnswer] { onAnswer(false); });
+    _goButton->onRectInTouchClick.Add(this, [onAnswer] { onAnswer(true); });
+  });
+}
+
+void NoticePanel::StopListening() {
+  _popUp.Kill();
+  _closeButton->onRectInTouchClick.Remove(this);
+  _goButton->onRectInTouchClick.Remove(this);
+}
+
+void NoticePanel::Hide() {
+  StopListening();
+  GetNode().SetActive(false);
+}

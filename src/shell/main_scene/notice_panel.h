@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/tween/tween_handle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "toolkit/widgets/custom_button.h"
+
+// The panel that notices and store promotions appear in: a picture, a text, and close and go buttons.
+class NoticePanel final : public Component {
+ public:
+  struct Content {
+    TexturePtr picture;  // may be null
+    std::string text;
+    std::string goLabel;
+  };
+
+  void Describe(Fields& fields) override;
+
+  // The buttons come alive once the panel has popped up. `onAnswer` hears whether it was the go button.
+  void Show(const Content& content, Callback<bool> onAnswer);
+
+  // The buttons do nothing until the next Show.
+  void StopListening();
+
+  void Hide();
+  bool IsShown() const { return GetNode().IsActive(); }
+
+ private:
+  Ref<Node> _layer;
+  Ref<Image> _picture;
+  Ref<Text> _text;
+  Ref<Text> noticeConfirm;
+  Ref<CustomButton> _closeButton;
+  Ref<CustomButton> _goButton;
+  TweenHandle _popUp;
+};
