@@ -2,6 +2,7 @@
 
 #include "core/util.h"
 #include "engine/platform/application.h"
+#include "engine/prelude.h"
 #include "modules/server/server_manager.h"
 #include "shell/main_scene/stored_time.h"
 

@@ -3,6 +3,7 @@
 #include "core/util.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/interop.h"
+#include "engine/prelude.h"
 #include "modules/server/web_texture_cache.h"
 #include "shell/main_scene/promotion_buttons.h"
 #include "toolkit/widgets/custom_button.h"

@@ -3,6 +3,7 @@
 #include "core/scene_controller.h"
 #include "core/util.h"
 #include "engine/platform/application.h"
+#include "engine/prelude.h"
 #include "modules/common/settings.h"
 #include "modules/native/native_manager.h"
 #include "modules/server/server_manager.h"

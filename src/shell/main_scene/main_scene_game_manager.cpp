@@ -5,6 +5,7 @@
 #include "core/scene_controller.h"
 #include "core/sound_cues.h"
 #include "core/util.h"
+#include "engine/prelude.h"
 #include "shell/main_scene/title_picture.h"
 #include "shell/scene_entry.h"
 #include "toolkit/widgets/custom_button.h"

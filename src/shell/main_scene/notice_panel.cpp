@@ -1,6 +1,7 @@
 #include "shell/main_scene/notice_panel.h"
 
 #include "core/util.h"
+#include "engine/prelude.h"
 
 namespace {
 

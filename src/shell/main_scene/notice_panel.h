@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

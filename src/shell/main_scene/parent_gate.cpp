@@ -1,6 +1,7 @@
 #include "shell/main_scene/parent_gate.h"
 
 #include "core/util.h"
+#include "engine/prelude.h"
 #include "toolkit/widgets/dark_bg.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/sound_cues.h"
 #include "core/util.h"
+#include "engine/prelude.h"
 #include "modules/native/native_manager.h"
 #include "modules/server/server_manager.h"
 #include "modules/server/web_texture_cache.h"

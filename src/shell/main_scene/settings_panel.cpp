@@ -1,6 +1,7 @@
 #include "shell/main_scene/settings_panel.h"
 
 #include "core/util.h"
+#include "engine/prelude.h"
 #include "modules/common/settings.h"
 #include "modules/native/native_manager.h"
 #include "modules/sound/sound_manager.h"

@@ -2,6 +2,7 @@
 
 #include "core/sound_cues.h"
 #include "core/util.h"
+#include "engine/prelude.h"
 
 void TitlePicture::Describe(Fields& fields) { fields.Required("frontPanel", frontPanel); }
 
