@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     command.add_option("--data-dir", arguments.dataFolder, "Keep preferences and downloads here")->type_name("FOLDER");
     command.add_option("--settings", arguments.settingsFile, "Override the game's settings from a YAML file")
         ->type_name("FILE");
+    command.add_flag_callback(
+        "--verbose", [] { Log::SetConsoleLevel(Log::Level::Info); }, "Show the developer's log");
     command.set_version_flag("--version", fmt::format("{} {}", TITLE, TEN_HEROES_VERSION));
     CLI11_PARSE(command, argc, argv);
     Play(arguments);

@@ -33,6 +33,8 @@ TEST_F(ConsentTest, OkNeedsBothSwitchesThenStoresConsentAndLeaves) {
   EXPECT_TRUE(HasConsent());
   RunFor(0.9f);
   EXPECT_EQ(Scenes::CurrentName(), "Privacy");
+  RunFor(0.2f);
+  EXPECT_EQ(Scenes::CurrentName(), "MainScene");
 }
 
 TEST_F(ConsentTest, SpeaksTheDevicesLanguageWhateverIsStored) {

@@ -64,7 +64,7 @@ class Playtest : public Object {
     if (_options.draw) {
       _window->Draw();
       _window->WaitUntilDrawn();
-      _stats.EndDrawing(_window->DrawCalls());
+      _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
     }
     _stats.EndFrame(_scenes != scenesBefore);
   }

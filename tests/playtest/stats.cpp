@@ -51,7 +51,8 @@ void Stats::BeginFrame() {
 
 void Stats::EndUpdate() { _updates.Add(ProcessorMilliseconds() - _processorAtFrameStart); }
 
-void Stats::EndDrawing(int drawCalls) {
+void Stats::EndDrawing(const std::string& scene, int drawCalls) {
+  _drawnFramesByScene[scene].Add(MillisecondsInFrame());
   _drawnFrames.Add(MillisecondsInFrame());
   _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
 }
@@ -77,6 +78,8 @@ void Stats::Write(const std::filesystem::path& file) const {
   if (_drawnFrames.Count() > 0) {
     figures["frame_ms_p50"] = _drawnFrames.Percentile(0.5);
     figures["frame_ms_p99"] = _drawnFrames.Percentile(0.99);
+    for (const auto& [scene, frames] : _drawnFramesByScene)
+      figures["frame_ms_p99_by_scene"][scene] = frames.Percentile(0.99);
     figures["draw_calls_max"] = _mostDrawCalls;
   }
   if (!_memoryAfterTours.empty()) figures["rss_mb_after_tour"] = _memoryAfterTours;

@@ -11,7 +11,7 @@ class Stats {
  public:
   void BeginFrame();
   void EndUpdate();
-  void EndDrawing(int drawCalls);
+  void EndDrawing(const std::string& scene, int drawCalls);
   void EndFrame(bool sceneCameIn);
   void EndTour();
 
@@ -37,6 +37,7 @@ class Stats {
   WallClock::time_point _runStart = WallClock::now(), _frameStart;
   double _processorAtFrameStart = 0;
   Histogram _updates, _drawnFrames;
+  std::map<std::string, Histogram> _drawnFramesByScene;
   double _longestLoad = 0;
   int _mostDrawCalls = 0;
   std::vector<double> _memoryAfterTours;

@@ -2,10 +2,12 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int MAX_STEPS_PER_DRAWING = 4;
 
 void Run(Engine& engine, Window& window) {
   AudioDevice audio;
+  std::string shownScene;
   WallClock::time_point due = WallClock::now();
   for (window.PollEvents(); !Application::IsQuitting(); window.PollEvents()) {
     if (window.IsMinimised()) {
@@ -40,6 +43,7 @@ void Run(Engine& engine, Window& window) {
 
     window.Draw();
     window.Present();
+    if (shownScene != Scenes::CurrentName()) Log::Info("showing {}", shownScene = Scenes::CurrentName());
     std::this_thread::sleep_until(due);
   }
 }
