@@ -11,7 +11,8 @@ using Dravo::Module::Utility::PrivacyPolicy::PrivacyPolicyPopup;
 Routine GiveConsent(Hand& hand, PrivacyPolicyPopup& popup) {
   co_await Hand::Rest(1);
   const auto unticked = Visible(popup, [](Node& node) { return node.Get<Toggle>() && !node.Get<Toggle>()->IsOn(); });
-  co_await hand.Tap(unticked.empty() ? Named(popup, "Ok") : unticked.front());
+  const Ref<Node> next = unticked.empty() ? Named(popup, "Ok") : unticked.front();
+  co_await hand.Tap(next);
 }
 
 // Has a look at the second hero, turns back, and starts the first.
