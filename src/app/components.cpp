@@ -3,6 +3,7 @@
 #include "core/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/super_nuvaki/components.h"
+#include "heroes/thor_tavo/components.h"
 #include "modules/privacy/components.h"
 #include "modules/sound/components.h"
 #include "shell/components.h"
@@ -17,4 +18,5 @@ void RegisterGameComponents() {
   RegisterSharedHeroComponents();
 
   RegisterSuperNuvaki();
+  RegisterThorTavo();
 }

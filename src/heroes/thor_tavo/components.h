@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Thunder Tavo's components.
+void RegisterThorTavo();
