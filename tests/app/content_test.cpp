@@ -1,3 +1,4 @@
+#include "core/shell_state.h"
 #include "engine/resources/index.h"
 #include "engine/resources/resources.h"
 #include "support/game_test.h"
@@ -9,6 +10,8 @@ TEST_F(ContentTest, EverySceneLoadsAndStarts) {
   ASSERT_THAT(scenes, testing::Contains(testing::Key("Privacy")));
   for (const auto& [scene, owner] : scenes) {
     Restart();
+    // A hero's scene has only that hero's lines.
+    if (const auto hero = EnumFromName<EheroType>(scene)) CarouselState::EcurrentHeroType = *hero;
     LoadScene(scene);
     Step(2);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << scene;
