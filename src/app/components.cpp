@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "core/components.h"
+#include "heroes/captain_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/super_nuvaki/components.h"
 #include "heroes/thor_tavo/components.h"
@@ -19,4 +20,5 @@ void RegisterGameComponents() {
 
   RegisterSuperNuvaki();
   RegisterThorTavo();
+  RegisterCaptainSurri();
 }

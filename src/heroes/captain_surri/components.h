@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Captain Surri's components.
+void RegisterCaptainSurri();
