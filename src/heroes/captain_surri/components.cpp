@@ -12,5 +12,6 @@ class CaptainSurriGameManager final : public GameManager {};
 
 void RegisterCaptainSurri() {
   RegisterComponents<CaptainSurriGameManager, CaptainSurri_Game1, CaptainSurri_Game1_Enemy, CaptainSurri_SuperItem,
-                     CaptainSurri_TouchCollectArea, CaptainSurri_Game2, CaptainSurri_Game3, CaptainSurri_Game3_Actor, CaptainSurri_Game3_Enemy>();
+                     CaptainSurri_TouchCollectArea, CaptainSurri_Game2, CaptainSurri_Game3, CaptainSurri_Game3_Actor,
+                     CaptainSurri_Game3_Enemy>();
 }

@@ -1,5 +1,6 @@
 #include "heroes/captain_surri/game1.h"
 
+#include "engine/tween/path_tween.h"
 #include "heroes/captain_surri/game1_riders.h"
 #include "heroes/captain_surri/game1_touch_collect_area.h"
 #include "heroes/captain_surri/scenery.h"
@@ -249,8 +250,11 @@ Routine CaptainSurri_Game1::CoLaiserAction() {
 // The item floats over to Surri and melts into her. The end of the game may take it away meanwhile.
 Routine CaptainSurri_Game1::CoTakeSuperItem(Ref<Node> item) {
   item->Add<Particles>()
-      ->CreateParticle(
-          {.type = Particles::EType::YoYo, .imageName = "06_surri", .moveDistance = 40, .scale = 1.5f, .fadeTime = 0.75f})
+      ->CreateParticle({.type = Particles::EType::YoYo,
+                        .imageName = "06_surri",
+                        .moveDistance = 40,
+                        .scale = 1.5f,
+                        .fadeTime = 0.75f})
       .StartAction({0, 0});
   Tweens::Kill(item);
   item->Get<SkeletonAnimation>()->order = CaptainSurri_Game1_Enemy::TOP_SORTING_ORDER;

@@ -25,7 +25,7 @@ class CaptainSurri_Game1 final : public MiniGame {
   static inline Ref<Node> superItemTransform;
   static inline EHintGuide isHintGuide = NoHitYet;
   static inline SlotOccupancy<MAX_OBJECT_COUNT> isExist;
-  static inline float currentHitCount = 0;                     // the gauge's value, from 0 to 1
+  static inline float currentHitCount = 0;  // the gauge's value, from 0 to 1
 
   static void CountHits(int hits, float fillTime);
 

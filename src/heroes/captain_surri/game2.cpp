@@ -1,5 +1,6 @@
 #include "heroes/captain_surri/game2.h"
 
+#include "engine/tween/path_tween.h"
 #include "heroes/captain_surri/scenery.h"
 #include "heroes/shared/squash_and_leap.h"
 
