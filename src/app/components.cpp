@@ -2,6 +2,7 @@
 
 #include "core/components.h"
 #include "heroes/captain_surri/components.h"
+#include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/super_nuvaki/components.h"
 #include "heroes/thor_tavo/components.h"
@@ -21,4 +22,5 @@ void RegisterGameComponents() {
   RegisterSuperNuvaki();
   RegisterThorTavo();
   RegisterCaptainSurri();
+  RegisterRainbowSurri();
 }

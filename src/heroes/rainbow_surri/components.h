@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Rainbow Surri's components.
+void RegisterRainbowSurri();
