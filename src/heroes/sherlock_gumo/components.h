@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Detective Gumo's components.
+void RegisterSherlockGumo();
