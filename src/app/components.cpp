@@ -4,6 +4,7 @@
 #include "heroes/captain_surri/components.h"
 #include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
+#include "heroes/sherlock_gumo/components.h"
 #include "heroes/super_nuvaki/components.h"
 #include "heroes/thor_tavo/components.h"
 #include "modules/privacy/components.h"
@@ -23,4 +24,5 @@ void RegisterGameComponents() {
   RegisterThorTavo();
   RegisterCaptainSurri();
   RegisterRainbowSurri();
+  RegisterSherlockGumo();
 }
