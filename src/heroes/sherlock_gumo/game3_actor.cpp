@@ -148,7 +148,8 @@ Routine SherlockGumo_Game3_Actor::CoTreasureRotateAction() {
   for (;;) {
     PlayEffect("eff_game3_packmove");
     for (const Hop& hop : HOPS) {
-      Tween(_treasureObj).PunchPosition({.offset = {0, Random::Range(hop.lowest, hop.tooHigh)}, .vibrato = 5}, hop.seconds);
+      Tween(_treasureObj)
+          .PunchPosition({.offset = {0, Random::Range(hop.lowest, hop.tooHigh)}, .vibrato = 5}, hop.seconds);
       Tween(_treasureObj).PunchRotation({.offset = {-hop.tilt, 0}, .elasticity = 0}, hop.seconds / 2);
       co_await Wait(hop.seconds / 2);
       Tween(_treasureObj).PunchRotation({.offset = {hop.tilt, 0}, .elasticity = 0}, hop.seconds / 2);
@@ -236,7 +237,9 @@ Routine SherlockGumo_Game3_Actor::CoShowKey(Ref<Node> key) {
 
   _KeyOpenEffect->GetNode().SetActive(false);
   PlayEffect("eff_game3_getthekey");
-  Tween(key).Move(slot, 0.75f).OnComplete(this, [this, slot] { _keyGetParticle->StartAction(slot + KEY_SPARK_OFFSET); });
+  Tween(key).Move(slot, 0.75f).OnComplete(this, [this, slot] {
+    _keyGetParticle->StartAction(slot + KEY_SPARK_OFFSET);
+  });
   Tween(key).Scale(1, 0.75f);
   PlayEffect("eff_gumo_yeah1~2");
   PlayEffect("eff_blimo_joy_01~02");

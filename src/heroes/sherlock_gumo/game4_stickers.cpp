@@ -28,7 +28,9 @@ Routine SherlockGumo_Game4_Stickers::CoGameLoop() {
 
 void SherlockGumo_Game4_Stickers::OnTouchBegan() {
   int number = 0;
-  const auto isTouched = [&] { return glm::distance(BoardPosition(number), TouchPoint()) < PICKED_STICKER_COLLECT_AREA; };
+  const auto isTouched = [&] {
+    return glm::distance(BoardPosition(number), TouchPoint()) < PICKED_STICKER_COLLECT_AREA;
+  };
   while (number < StickerCount() && !isTouched()) ++number;
   if (number == StickerCount() || IsPlaced(number)) return;
 

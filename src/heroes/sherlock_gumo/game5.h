@@ -42,7 +42,7 @@ class SherlockGumo_Game5 final : public MiniGame {
   Ref<Node> _treasureParentTransform;         // the box shut, ajar and open
   Ref<Node> _treasureKeyHoleParentTransform;  // child k is key k's
   Ref<Node> _treasureMaskParentTransform;     // child k hides what has gone into keyhole k
-  Ref<Node> _treasureKeyParentTransform;      // the keys, until they go onto the bar; each has its two turns as children
+  Ref<Node> _treasureKeyParentTransform;  // the keys, until they go onto the bar; each has its two turns as children
   Ref<Node> _stickerTransform;
   std::vector<Vec2> _stickerKeyStartPos;  // the slots, once the bar has risen
 

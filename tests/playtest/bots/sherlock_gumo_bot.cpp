@@ -1,10 +1,10 @@
-#include "heroes/shared/sticker_bar.h"
 #include "heroes/sherlock_gumo/game1.h"
 #include "heroes/sherlock_gumo/game2.h"
 #include "heroes/sherlock_gumo/game3_actor.h"
 #include "heroes/sherlock_gumo/game4.h"
 #include "heroes/sherlock_gumo/game5.h"
 #include "playtest/bot.h"
+#include "playtest/bots/sticker_move.h"
 
 namespace {
 
@@ -13,19 +13,6 @@ Routine Lead(Hand& hand, Hand::Aim aim) {
   if (!hand.IsDown() || hand.Chance(0.1f)) co_await hand.Press(aim);
   co_await hand.MoveTo(aim, 0.1f);
   co_await Hand::Rest(0.3f);
-}
-
-// The first sticker that is left or, carelessly, the last one, to the first outline that is left.
-Routine PlaceSticker(Hand& hand, MiniGame& game) {
-  co_await Hand::Rest(hand.Between(0.4f, 1.2f));
-  const Ref<StickerBar> bar = game.GetNode().GetInChildren<StickerBar>();
-  if (!bar || IsTouchLocked()) co_return;
-  for (int number = 0; number < bar->StickerCount(); ++number) {
-    if (bar->IsPlaced(number)) continue;
-    const Ref<Node> sticker = bar->BarSticker(hand.Chance(0.2f) ? bar->StickerCount() - 1 : number);
-    if (IsInReach(sticker->WorldPosition())) co_await hand.Drag(sticker, bar->Outline(number), 0.7f);
-    co_return;
-  }
 }
 
 Routine MendMap(Hand& hand, SherlockGumo_Game1& game) { return PlaceSticker(hand, game); }
