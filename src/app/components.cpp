@@ -3,6 +3,7 @@
 #include "core/components.h"
 #include "heroes/captain_surri/components.h"
 #include "heroes/rainbow_surri/components.h"
+#include "heroes/bat_gumo/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"
 #include "heroes/super_nuvaki/components.h"
@@ -25,4 +26,5 @@ void RegisterGameComponents() {
   RegisterCaptainSurri();
   RegisterRainbowSurri();
   RegisterSherlockGumo();
+  RegisterBatGumo();
 }

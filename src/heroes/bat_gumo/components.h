@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Night Gumo's components.
+void RegisterBatGumo();

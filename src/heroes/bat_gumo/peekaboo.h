@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The moves of all who hide behind the throwing game's buildings.
+
+Routine CoPopUp(Ref<Node> figure);
+
+// Sinks out of sight without having shown itself.
+Routine CoDuck(Ref<Node> figure);
+
+// Two hops away from a hit: `direction` is -1 or 1.
+Routine CoReel(Ref<Node> figure, float direction);
+
+// Gumo is pleased with his throw.
+void CheerGumo(SkeletonAnimation& gumo, bool toTheLeft);
+
+bool IsShuriken(const Collider& other);

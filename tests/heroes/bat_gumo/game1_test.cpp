@@ -1,0 +1,60 @@
+#include "heroes/bat_gumo/game1.h"
+
+#include "support/hero_test.h"
+
+namespace {
+
+constexpr Vec2 TOP_STICKER{103, 615};
+constexpr Vec2 ON_CAR{700, 270};
+
+class StickerCarTest : public HeroTest {
+ protected:
+  void WaitForTheBar() {
+    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  }
+
+  void Stick(int count) {
+    for (int sticker = 0; sticker < count; ++sticker) Drag(TOP_STICKER, ON_CAR, 0.2f);
+  }
+
+  Ref<BatMan_Game1> game = Enter<BatMan_Game1>(EheroType::BatMan);
+};
+
+TEST_F(StickerCarTest, OnlyADropOnTheCarAfterTheDemonstrationCounts) {
+  RunFor(4.6f);
+  Stick(1);
+  WaitForTheBar();
+  Drag(TOP_STICKER, {600, 620}, 0.2f);
+  EXPECT_EQ(game->StickerAttachCount(), 0);
+  EXPECT_EQ(TimesPlayed("eff_success"), 0);
+  EXPECT_FALSE(FindNode("CarLine")->IsActive());
+
+  Stick(1);
+  EXPECT_EQ(game->StickerAttachCount(), 1);
+  EXPECT_LT(glm::distance(FindNode("ParkedCar")->Child(3)->WorldPosition(), InPanel(ON_CAR)), 1);
+}
+
+TEST_F(StickerCarTest, TheSkipButtonComesOnceWithTheSecondSticker) {
+  WaitForTheBar();
+  for (const int drops : {0, 1, 1}) {
+    Stick(1);
+    RunFor(1.2f);
+    EXPECT_EQ(TimesPlayed("eff_game1_v"), drops);
+  }
+  Tap(FindNode("Skip"));
+  EXPECT_TRUE(RunUntil([&] { return gameEnds == 1; }));
+}
+
+TEST_F(StickerCarTest, TheEighthStickerEndsTheGameOnceEvenWithTheSkipButton) {
+  WaitForTheBar();
+  Stick(BatMan_Game1::STICKER_COUNT - 1);
+  EXPECT_FALSE(IsTouchLocked());
+  Stick(1);
+  EXPECT_EQ(TimesPlayed("narr_batgumo_game1_03"), 1);
+  game->SkipButtonCall();
+  RunFor(14);
+  EXPECT_EQ(TimesPlayed("narr_batgumo_game1_03"), 1);
+  EXPECT_EQ(gameEnds, 1);
+}
+
+}  // namespace
