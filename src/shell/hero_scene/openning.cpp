@@ -179,17 +179,17 @@ Routine Openning::CoShowEmergency() {
   PlayEffect("eff_turntoscreen");
 }
 
-// Night Gumo's emergency is a little film: someone makes off, and the call for help appears.
+// Night Gumo's emergency is a little film: someone makes off, and is then shown in close-up.
 Routine Openning::CoShowGetaway() {
-  constexpr int TELEVISION = 2, CALL = 5;  // children of the step
-  constexpr int BEFORE = 4, RUNAWAY = 6;   // children of the television
+  constexpr int TELEVISION = 2, CLOSE_UP = 5;  // children of the step
+  constexpr int BEFORE = 4, RUNAWAY = 6;       // children of the television
   constexpr float OFF_SCREEN_X = 1390;
 
   Tween(StepObject()->Child(TELEVISION)->Child(RUNAWAY)).MoveWorldX(OFF_SCREEN_X, 2);
   co_await Wait(1);
   StepObject()->Child(TELEVISION)->Child(BEFORE)->SetActive(false);
-  StepObject()->Child(CALL)->Get<SkeletonAnimation>()->Loop(1);
-  Tween(StepObject()->Child(CALL)).Scale(1.15f, 6);
+  StepObject()->Child(CLOSE_UP)->Get<SkeletonAnimation>()->Loop(1);
+  Tween(StepObject()->Child(CLOSE_UP)).Scale(1.15f, 6);
 }
 
 Routine Openning::CoOpNarration() {

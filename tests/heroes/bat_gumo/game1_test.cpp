@@ -1,5 +1,6 @@
 #include "heroes/bat_gumo/game1.h"
 
+#include "shell/hero_scene/openning.h"
 #include "support/hero_test.h"
 
 namespace {
@@ -55,6 +56,20 @@ TEST_F(StickerCarTest, TheEighthStickerEndsTheGameOnceEvenWithTheSkipButton) {
   RunFor(14);
   EXPECT_EQ(TimesPlayed("narr_batgumo_game1_03"), 1);
   EXPECT_EQ(gameEnds, 1);
+}
+
+using NightGumoTest = HeroTest;
+
+TEST_F(NightGumoTest, TheStickersRideInTheirOrderAllTheWayToTheSquare) {
+  Enter<Openning>(EheroType::BatMan);
+  ASSERT_TRUE(PlayUntil([] { return FindNode("Game3")->IsActive() && !IsTouchLocked(); }, 400));
+  const auto stickers = FindNode("ArrivingCar")->GetAllInChildren<SpriteRenderer>();
+  ASSERT_EQ(std::ssize(stickers), FindNode("Game1")->Get<BatMan_Game1>()->StickerAttachCount());
+  int order = 6;
+  for (const Ref<SpriteRenderer>& sticker : stickers) {
+    EXPECT_EQ(sticker->order, order++);
+    EXPECT_EQ(sticker->Mask(), MaskMode::Inside);
+  }
 }
 
 }  // namespace
