@@ -188,7 +188,7 @@ void JokerBlimo::OnContactEnter(Collider& other) {
 Routine JokerBlimo::HitAction(bool isLeft) {
   CheerGumo(*_gumoAnimation, isLeft);
   Skeleton()->Play(isLeft ? EAnimation::RightCry : EAnimation::LeftCry);
-  co_await CoReel(GetNode(), isLeft ? -1 : 1);
+  co_await CoReel(GetNode(), isLeft);
   co_await CoWaitTimeAndInitialize();
 }
 

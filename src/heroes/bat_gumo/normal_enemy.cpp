@@ -94,7 +94,7 @@ Routine NormalEnemy::CoLeaveCrying() {
   const bool isLeft = GetNode().Parent()->X() < DESIGN_CENTER.x;
   CheerGumo(*_gumoAnimation, isLeft);
   skeleton->Play(IsMovingLeft() ? EAnimation::LeftCry : EAnimation::RightCry);
-  co_await CoReel(GetNode(), isLeft ? -1 : 1);
+  co_await CoReel(GetNode(), isLeft);
   SkeletalAnimation::Fade(skeleton, 0, 0.25f);
   StartRoutine(&NormalEnemy::CoReCreateEnemy);
 }

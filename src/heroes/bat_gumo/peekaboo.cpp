@@ -9,7 +9,8 @@ Routine CoPopUp(Ref<Node> figure) {
 
 Routine CoDuck(Ref<Node> figure) { co_await Tween(figure).MoveY(-15, 0.1f); }
 
-Routine CoReel(Ref<Node> figure, float direction) {
+Routine CoReel(Ref<Node> figure, bool toTheLeft) {
+  const float direction = toTheLeft ? -1 : 1;
   co_await Tween(figure).Jump({30 * direction, 0}, 30, 1, 0.25f).Relative();
   co_await Tween(figure).Jump({15 * direction, 0}, 10, 1, 0.15f).Relative();
 }

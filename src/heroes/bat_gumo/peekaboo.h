@@ -9,8 +9,8 @@ Routine CoPopUp(Ref<Node> figure);
 // Sinks out of sight without having shown itself.
 Routine CoDuck(Ref<Node> figure);
 
-// Two hops away from a hit: `direction` is -1 or 1.
-Routine CoReel(Ref<Node> figure, float direction);
+// Two hops away from a hit.
+Routine CoReel(Ref<Node> figure, bool toTheLeft);
 
 // Gumo is pleased with his throw.
 void CheerGumo(SkeletonAnimation& gumo, bool toTheLeft);
