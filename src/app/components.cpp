@@ -4,6 +4,7 @@
 #include "heroes/captain_surri/components.h"
 #include "heroes/rainbow_surri/components.h"
 #include "heroes/bat_gumo/components.h"
+#include "heroes/iron_nuvaki/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"
 #include "heroes/super_nuvaki/components.h"
@@ -27,4 +28,5 @@ void RegisterGameComponents() {
   RegisterRainbowSurri();
   RegisterSherlockGumo();
   RegisterBatGumo();
+  RegisterIronNuvaki();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Robo Nuvaki's components.
+void RegisterIronNuvaki();
