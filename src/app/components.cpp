@@ -1,10 +1,11 @@
 #include "app/components.h"
 
 #include "core/components.h"
-#include "heroes/captain_surri/components.h"
-#include "heroes/rainbow_surri/components.h"
 #include "heroes/bat_gumo/components.h"
 #include "heroes/iron_nuvaki/components.h"
+#include "heroes/captain_surri/components.h"
+#include "heroes/ice_princess_wenzi/components.h"
+#include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"
 #include "heroes/super_nuvaki/components.h"
@@ -29,4 +30,5 @@ void RegisterGameComponents() {
   RegisterSherlockGumo();
   RegisterBatGumo();
   RegisterIronNuvaki();
+  RegisterIcePrincessWenzi();
 }

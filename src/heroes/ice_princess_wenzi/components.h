@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Ice Princess Wenzi's components.
+void RegisterIcePrincessWenzi();
