@@ -38,10 +38,10 @@ Routine ClimbTower(Hand& hand, IronNuvaki_Game2& game) {
 Routine FightTavo(Hand& hand, IronNuvaki_Game3& game) {
   const Ref<Node> hero = Named(game, "Hero");
   if (IsTouchLocked()) co_return;
+  if (!hand.IsDown()) co_await hand.Press(hero);
   const auto items = Visible(game, ETag::SuperItem);
   const Ref<Node> target =
       items.empty() ? game.GetNode().GetInChildren<IronNuvaki_Game3_Enemy>()->GetNode() : *items.front();
-  if (!hand.IsDown()) co_await hand.Press(hero);
   co_await hand.MoveTo(Vec2(hero->WorldPosition().x, target->WorldPosition().y), 0.3f);
   if (hand.Chance(0.2f)) co_await hand.Release();
 }
