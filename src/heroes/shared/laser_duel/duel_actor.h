@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/shared/laser_beam.h"
 #include "heroes/shared/laser_duel/duel_fighter.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 
@@ -11,21 +12,20 @@ class DuelActor : public DuelFighter {
   static constexpr float SHOT_FLIGHT_TIME = 0.75f;
 
   Ref<UserInputGestureAction> Drag() const { return GetNode().Get<UserInputGestureAction>(); }
-  bool IsBeamOut() const { return Beam().Scale().x > 0; }
-
-  // The beam is gone at once.
-  void CutBeam();
+  bool IsBeamOut() const { return Beam().IsOut(); }
+  void CutBeam() { Beam().Cut(); }
 
  protected:
   explicit DuelActor(int beamChild) : _beamChild(beamChild) {}
 
   Ref<Node> FireShot(Vec2 offset, float scale = 1);
-  void ExtendBeam() { SlideBeam(1); }
-  void RetractBeam() { SlideBeam(0); }
+  void ExtendBeam() { Beam().Extend(BEAM_SLIDE_TIME); }
+  void RetractBeam() { Beam().Retract(BEAM_SLIDE_TIME); }
 
  private:
-  Node& Beam() const { return *GetNode().Child(_beamChild); }
-  void SlideBeam(float length);
+  static constexpr float BEAM_SLIDE_TIME = 0.25f;
+
+  LaserBeam Beam() const { return LaserBeam(GetNode().Child(_beamChild)); }
 
   int _beamChild;
 };
