@@ -5,6 +5,8 @@
 #include "heroes/iron_nuvaki/components.h"
 #include "heroes/captain_surri/components.h"
 #include "heroes/ice_princess_wenzi/components.h"
+#include "heroes/captain_surri/components.h"
+#include "heroes/hulk_blimo/components.h"
 #include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"
@@ -24,6 +26,7 @@ void RegisterGameComponents() {
   RegisterSharedHeroComponents();
 
   RegisterSuperNuvaki();
+  RegisterHulkBlimo();
   RegisterThorTavo();
   RegisterCaptainSurri();
   RegisterRainbowSurri();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Mighty Blimo's components.
+void RegisterHulkBlimo();
