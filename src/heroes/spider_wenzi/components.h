@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets scene data name Web Wenzi's components.
+void RegisterSpiderWenzi();
