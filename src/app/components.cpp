@@ -10,6 +10,7 @@
 #include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"
+#include "heroes/spider_wenzi/components.h"
 #include "heroes/super_nuvaki/components.h"
 #include "heroes/thor_tavo/components.h"
 #include "modules/privacy/components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
 
   RegisterSuperNuvaki();
   RegisterHulkBlimo();
+  RegisterSpiderWenzi();
   RegisterThorTavo();
   RegisterCaptainSurri();
   RegisterRainbowSurri();

@@ -14,7 +14,9 @@ inline constexpr int WINDOW_BREAK_ANIMATION_CHILD_NUM = 4;
 // The name of one that has been dodged or has had its bump, and may be cleared away.
 inline constexpr char PASSED_NAME[] = "passEnemy";
 
-inline Ref<SkeletonAnimation> Figure(const Node& bully) { return bully.Child(FIGURE_CHILD_NUM)->Get<SkeletonAnimation>(); }
+inline Ref<SkeletonAnimation> Figure(const Node& bully) {
+  return bully.Child(FIGURE_CHILD_NUM)->Get<SkeletonAnimation>();
+}
 
 // Takes its collider away, if it still has one.
 inline void Disarm(const Node& bully) {

@@ -105,7 +105,8 @@ Routine SpiderWenzi_Game2::CoIntro() {
 
 Routine SpiderWenzi_Game2::CoUpStair() {
   co_await Until([] { return !IsTouchLocked(); });
-  _backGroundTween = Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative();
+  _backGroundTween =
+      Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative().With(Ease::Linear);
   StartRoutine(&SpiderWenzi_Game2::CoMakeEnemy);
   StartRoutine(&SpiderWenzi_Game2::CoMoveGauge);
   co_await Wait(BACKGROUND_LOOPTIME);
@@ -119,7 +120,7 @@ Routine SpiderWenzi_Game2::CoUpStair() {
 }
 
 Routine SpiderWenzi_Game2::CoMoveGauge() {
-  for (;; ) {
+  for (;;) {
     if (!_isGamePause) _gaugeBar->SetFillAmount(Progress() + Time::Delta() * GAUGE_FILL_POWER);
     if (Progress() >= NORMAL_FILL && _currentGameLevel == EGameLevel::Eazy) {
       Time::SetScale(NORMAL_TIMESCALE);
@@ -153,7 +154,7 @@ Routine SpiderWenzi_Game2::CoCompleteGame() {
   co_await Until([this] { return _isLoopEnd; });
 
   StopRoutine(&SpiderWenzi_Game2::CoEnemyAdmin);
-  co_await Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative();
+  co_await Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative().With(Ease::Linear);
   co_await CoLeapOffRoof();
 
   _currentGameKind = EGameKind::GreenGoblinCatch;
