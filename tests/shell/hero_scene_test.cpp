@@ -95,6 +95,21 @@ TEST_F(HeroSceneTest, LettingGoOfTheTransformationGivesItsProgressBack) {
   EXPECT_GE(TimesPlayed("eff_transform"), 1);
 }
 
+TEST_F(HeroSceneTest, AQuickPressCutsThePromptShortSoThatTheHeroSpeaksAlone) {
+  const Ref<Openning> opening = Enter<Openning>(EheroType::SuperNuvaki);
+  Ref<AudioSource> prompt;
+  SoundManager::soundBegan.Add(opening, [&prompt](const SourceData& sound) {
+    if (sound.key == "narr_transformation_01_01") prompt = sound.source;
+  });
+  ReachTransformation(opening);
+  ASSERT_TRUE(prompt && prompt->IsPlaying());
+
+  Press(Camera::WorldToScreen(Hand::Aim(opening->Button()).Point()));
+  Step(2);
+  EXPECT_EQ(TimesPlayed("narr_transformation_01_02"), 1);
+  EXPECT_FALSE(prompt && prompt->IsPlaying());
+}
+
 TEST_F(HeroSceneTest, TheFirstHerosThirdLineIsSpokenOnlyInEnglish) {
   for (const auto& [language, times] : {std::pair{"English", 1}, {"Korean", 0}}) {
     playedSounds.clear();

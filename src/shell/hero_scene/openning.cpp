@@ -117,6 +117,7 @@ void Openning::ButtonPressed() {
 }
 
 void Openning::PlayTransformation() {
+  SoundManager::Instance().StopAllNarr();  // the prompt has been answered, and the hero speaks now
   PlayEffect(TransformLine(2));
   PlayEffect("eff_trans");
   const Playback entry =

@@ -248,7 +248,6 @@ void MainSceneGameManager::SlideAction() {
 
 void MainSceneGameManager::PrevOrNextBtnCall(bool isNext) {
   if (IsBlocked()) return;
-  _touchBeginPos = TouchPoint();
   PrevOrNextBtn(isNext);
 }
 

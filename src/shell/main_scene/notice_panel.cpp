@@ -8,11 +8,14 @@ namespace {
 constexpr float POP_UP_SCALE = 0.7f;
 constexpr float POP_UP_TIME = 0.3f;
 
+Vec2 ShrunkToFit(Vec2 size, Vec2 room) { return size * std::min({1.0f, room.x / size.x, room.y / size.y}); }
+
 }  // namespace
 
 void NoticePanel::Describe(Fields& fields) {
   fields.Required("_layer", _layer);
   fields.Required("_picture", _picture);
+  fields.Required("_pictureRoom", _pictureRoom);
   fields.Required("_text", _text);
   fields.Required("noticeConfirm", noticeConfirm);
   fields.Required("_closeButton", _closeButton);
@@ -23,7 +26,10 @@ void NoticePanel::Show(const Content& content, Callback<bool> onAnswer) {
   StopListening();
   GetNode().SetActive(true);
   _picture->GetNode().SetActive(content.picture != nullptr);
-  if (content.picture) _picture->sprite = Util::ToSprite(content.picture);
+  if (content.picture) {
+    _picture->sprite = Util::ToSprite(content.picture);
+    _picture->SetSize(ShrunkToFit(_picture->sprite->Size(), _pictureRoom));
+  }
   _text->text = content.text;
   noticeConfirm->text = content.goLabel;
 

@@ -31,6 +31,7 @@ class NoticePanel final : public Component {
  private:
   Ref<Node> _layer;
   Ref<Image> _picture;
+  Vec2 _pictureRoom{};  // a picture keeps its own size unless it is larger than this
   Ref<Text> _text;
   Ref<Text> noticeConfirm;
   Ref<CustomButton> _closeButton;

@@ -147,6 +147,41 @@ TEST_F(PromotionsTest, AdvertsComeWithAHeroOnlyWhenSwitchedOn) {
   EXPECT_THAT(host.calls, testing::Contains("hideBannerView"));
 }
 
+TEST_F(PromotionsTest, AnEndingShowsAdvertsBeforeTheNextHeroButNotBeforeTheMainScene) {
+  Launch(R"("status_info": {"use_banner": 1, "use_interstitial": 1})");
+  const AdvertHost host;
+  const auto beginEnding = [this](EheroType hero) {
+    CarouselState::EcurrentHeroType = hero;
+    LoadScene(std::string(EnumName(hero)));
+    FindNode("Opening")->SetActive(false);
+    FindNode("Ending")->SetActive(true);
+  };
+
+  beginEnding(EheroType::RainbowSurri);
+  ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "MainScene"; }, 60));
+  EXPECT_THAT(host.calls, testing::Not(testing::Contains(testing::StartsWith("show"))));
+
+  beginEnding(EheroType::ThorTavo);
+  const auto isWithNextHero = [] { return Scenes::CurrentName() == "BatMan"; };
+  EXPECT_FALSE(RunUntil(isWithNextHero, 40));
+  EXPECT_EQ(host.calls.back(), "showInterstitial");
+  Interop::SendMessage("AndroidManager", "ClosedInterstitial");
+  ASSERT_TRUE(RunUntil(isWithNextHero, 1));
+  Step(2);
+  EXPECT_EQ(host.calls.back(), "showBannerView");
+}
+
+TEST_F(PromotionsTest, APictureTooLargeForThePanelShrinksInProportion) {
+  server.ServePicture("/wide.png", 1760, 400);
+  server.ServePicture("/tall.png", 600, 1600);
+  Launch(Notices({Notice("wide"), Notice("tall")}));
+  for (const auto& [name, size] : {std::pair{"wide", Vec2(880, 200)}, {"tall", Vec2(150, 400)}}) {
+    AwaitNotice(name);
+    EXPECT_EQ(At("layer/Picture")->Get<Image>()->Size(), size);
+    PressBack();
+  }
+}
+
 TEST_F(PromotionsTest, NoticesComeInOrderAndAgainOnlyWhenDue) {
   server.ServePicture("/one.png", 320, 180);
   Launch(Notices({Notice("one"), Notice("two"), Notice("three", 0), Notice("four")}));
