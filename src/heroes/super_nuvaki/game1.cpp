@@ -59,7 +59,7 @@ Routine SuperNuvaki_Game1::CoNextStep() {
 
   _characterGauge = hero.Get<GameGauge>()->MakeAndInGaugeImageReturn();
   for (const Ref<Node>& child : hero.Children()) child->SetScale(GAUGE_SCALE);
-  _sky.StartScrolling();
+  _sky.TakeOff();
   StartRoutine(&SuperNuvaki_Game1::CoMakeSun);
   co_await Narrate("narr_supernuvaki_game1_01");
   REMINDER.Start(_soundController);
@@ -145,6 +145,7 @@ Routine SuperNuvaki_Game1::CoTakeBadSun(Ref<Node> sun) {
   _failParticle->StartActionAt(sun);
   LockTouch();
   co_await Wait(SUN_ARRIVAL_TIME);
+  if (_sunCount >= SUN_COMPLETE_COUNT) co_return;  // too late to hurt: a pause would tear the last climb apart
 
   PlayEffect("eff_nuvaki_painful01~02", 1);
   _superNuvakiCharacter->Play(EHeroAnimation::Hurt).ThenLoop(EHeroAnimation::Fly);
@@ -153,7 +154,7 @@ Routine SuperNuvaki_Game1::CoTakeBadSun(Ref<Node> sun) {
   co_await Wait(_superNuvakiCharacter->GetNode().Get<SkeletalAnimation>()->BlinkAction(BLINK_COUNT));
 
   _sky.Resume();
-  if (_sunCount < SUN_COMPLETE_COUNT) UnlockTouch();
+  UnlockTouch();
 }
 
 // The pool goes when the game is won, while suns may still be on their way.

@@ -4,7 +4,7 @@
 
 namespace {
 
-enum class EHeroAnimation { Hover = 1, Push, Pushed, Beam, BeamHeld, Blast };
+enum class EHeroAnimation { Hover = 1, Push, Pushed, Beam, BeamHeld, Blast, WindUp };
 
 // The enemy has three clips for each bout.
 enum class EEnemyAnimation { Advance = 1, Yield, Break };
@@ -43,6 +43,8 @@ constexpr float SHORTEST_PRESS = 0.1f;  // a shorter one does not put the hint o
 constexpr float SURE_PRESS = 3;         // after this, letting go no longer rewinds the beam
 constexpr float BEAM_TRAVEL_TIME = 0.5f;
 constexpr float BEAM_SHOVE = 185;
+constexpr float STARS_DRIFT_TIME = 1.8f;
+constexpr float EARTH_RETURN_TIME = 1.2f;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void SuperNuvaki_Game2::Describe(Fields& fields) {
   fields.Required("_superNuvakiCharacter", _superNuvakiCharacter);
   fields.Required("_enemyCharacter", _enemyCharacter);
   fields.Required("_earth", _earth);
+  fields.Required("_newStars", _newStars);
   fields.Required("_laiserGuide", _laiserGuide);
   fields.Required("_touchCollider", _touchCollider);
   fields.Operation("LaiserVisible", &SuperNuvaki_Game2::LaiserVisible);
@@ -289,19 +292,30 @@ Routine SuperNuvaki_Game2::CoCompleteGame() {
   co_await Wait(0.667f);
   PlayEffect("eff_game2_explosion2");
   _superNuvakiCharacter->Loop(EHeroAnimation::Hover);
+  TurnMeteorIntoStars();
   co_await Wait(0.667f);
   Time::SetScale(1);
   co_await Wait(1.599f);
 
   Enemy().SetActive(false);
-  _superNuvakiCharacter->ClearTracks();
-  _superNuvakiCharacter->SetToSetupPose();
+  SkeletalAnimation::SetToSetupPoseAndAnimation(_superNuvakiCharacter, EHeroAnimation::WindUp);
   Tween(Hero()).MoveX(-100, 1.5f).Relative().With(Ease::InBack);
   co_await Wait(1.5f);
 
   PlayEffect("eff_game2_flynuvaki");
   _superNuvakiCharacter->Loop(EHeroAnimation::Push);
   Tween(Hero()).MoveX(DESIGN_SIZE.x + 200, 2).With(Ease::OutBack);
+  Tween(_earth).Move(DESIGN_CENTER, EARTH_RETURN_TIME);
+  Tween(_earth).Scale(1, EARTH_RETURN_TIME);
   co_await Wait(2);
   EndGame();
+}
+
+void SuperNuvaki_Game2::TurnMeteorIntoStars() {
+  Node& stars = _newStars->GetNode();
+  stars.SetActive(true);
+  stars.SetPosition(Enemy().Position() + _enemyCharacter->BonePosition("ball"));
+  Tween(stars).Move(DESIGN_CENTER, STARS_DRIFT_TIME).With(Ease::InOutSine);
+  _newStars->Play("burst").ThenLoop("shine");
+  _earth->Get<SkeletonAnimation>()->Play("relieved").ThenLoop("happy");
 }

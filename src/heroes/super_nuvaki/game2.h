@@ -47,6 +47,7 @@ class SuperNuvaki_Game2 final : public PushContest {
   Routine CoJudgePressTimer();
   Routine CoPressHintTimer();
   Routine CoCompleteGame();
+  void TurnMeteorIntoStars();
 
   Node& Hero() const { return _superNuvakiCharacter->GetNode(); }
   Node& Enemy() const { return _enemyCharacter->GetNode(); }
@@ -55,6 +56,7 @@ class SuperNuvaki_Game2 final : public PushContest {
   Ref<Node> _backGround, _earth, _touchCollider;
   Ref<SkeletonAnimation> _superNuvakiCharacter;  // with a SkeletalAnimation
   Ref<SkeletonAnimation> _enemyCharacter;
+  Ref<SkeletonAnimation> _newStars;  // what becomes of it
   Ref<Guide> _laiserGuide;
 
   int _currentGameStep = 0;  // the bout, 1 to 3

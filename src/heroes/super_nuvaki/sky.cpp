@@ -12,10 +12,18 @@ constexpr float PICTURE_HEIGHT = DESIGN_SIZE.y;
 }  // namespace
 
 void SuperNuvaki_Sky::Describe(Fields& fields) {
+  fields.Required("_village", _village);
   fields.Required("_backGround", _backGround);
   fields.Required("_loopBackOne", _floors[0]);
   fields.Required("_loopBackTwo", _floors[1]);
   fields.Required("_loopBackThree", _floors[2]);
+}
+
+void SuperNuvaki_Sky::TakeOff() {
+  Tween(_village).MoveY(-PICTURE_HEIGHT, BACKGROUND_LOOPTIME).Relative().OnComplete(_village, [village = _village] {
+    village->SetActive(false);
+  });
+  StartScrolling();
 }
 
 void SuperNuvaki_Sky::StartScrolling() {

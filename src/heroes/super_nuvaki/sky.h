@@ -12,7 +12,8 @@ class SuperNuvaki_Sky {
  public:
   void Describe(Fields& fields);
 
-  void StartScrolling();
+  // The village sinks out of sight, and the first floor begins to pass.
+  void TakeOff();
   void Pause();
   void Resume();
 
@@ -26,10 +27,11 @@ class SuperNuvaki_Sky {
   int FloorsLeftBehind() const { return _gameStep; }
 
  private:
+  void StartScrolling();
   Routine CoLeaveFloor();
   void SlideDown(float seconds);
 
-  Ref<Node> _backGround;
+  Ref<Node> _village, _backGround;
   std::array<std::vector<Ref<Node>>, 3> _floors;
 
   int _gameStep = 0;

@@ -94,6 +94,21 @@ TEST_F(SunCatchTest, TheSkyNeverBreaksEvenForAVeryQuickChild) {
   EXPECT_EQ(TimesPlayed("eff_game1_shine"), 2);
 }
 
+TEST_F(SunCatchTest, ABadSunThatArrivesAfterTheLastGoodOneDoesNoHarm) {
+  ASSERT_TRUE(PlayUntil([&] { return game->SunCount() >= 23; }));
+  for (RunFor(3); game->SunCount() < SuperNuvaki_Game1::SUN_COMPLETE_COUNT - 1; RunFor(1)) TapSun(ETag::SuccessSun);
+  ASSERT_TRUE(RunUntil([&] { return SunInReach(ETag::SuccessSun) && SunInReach(ETag::FailSun); }, 120));
+  const Ref<Node> badSun = SunInReach(ETag::FailSun);
+  playedSounds.clear();
+  TapSun(ETag::SuccessSun);
+  Tap(badSun);
+
+  ASSERT_TRUE(RunUntil([&] { return gameEnds == 1; }));
+  EXPECT_EQ(TimesPlayed("eff_fail"), 1);
+  EXPECT_EQ(TimesPlayed("eff_nuvaki_painful01~02"), 0);
+  EXPECT_TRUE(IsTouchLocked());
+}
+
 TEST_F(SunCatchTest, TheReminderComesOnlyAfterTenSecondsWithoutATap) {
   constexpr auto REMINDER = "narr_supernuvaki_game1_02";
   ASSERT_TRUE(RunUntil([&] { return TimesPlayed(REMINDER) == 1; }));
