@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/pointer_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -93,12 +91,9 @@ struct Window::Parts {
   int drawCalls = 0;
 };
 
-Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
-#ifdef __GLIBC__
-  // Freed atlas pages go back to the system, and leave no holes in the heap.
-  constexpr int LARGE_BLOCK = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
-#endif
+Window::Window(const WindowOptions& options) {
+  Heap::PreferHugePages();
+  _parts = std::make_unique<Parts>(options);
 }
 
 Window::~Window() = default;
