@@ -7,6 +7,7 @@ from PIL import Image
 
 from bake import atlas, pictures
 from bake.errors import Where
+from bake.packing import read_page
 from bake.raster import Picture, Raster
 
 RED, GREEN, BLUE = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255)
@@ -15,8 +16,8 @@ RED, GREEN, BLUE = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255)
 class PicturesTest(BakeCase):
     def pixel(self, index, path, x=0, y=0):
         entry = index["pictures"][path]
-        with Image.open(self.out / index["pages"][entry["page"]]["file"]) as page:
-            return page.getpixel((entry["rect"][0] + x, entry["rect"][1] + y))
+        page = read_page(self.out, index["pages"][entry["page"]])
+        return page.getpixel((entry["rect"][0] + x, entry["rect"][1] + y))
 
     def test_trimming_keeps_size_and_pivot_and_alpha_is_premultiplied(self):
         self.write(

@@ -6,6 +6,8 @@ import shutil
 import numpy as np
 from bake_case import PROJECT, BakeCase
 
+from bake.packing import read_packed
+
 CRANE = """\
 draw: |
   <g id="mast" pivot="10 0"><rect x="0" y="-100" width="20" height="100"/></g>
@@ -29,7 +31,7 @@ class SkeletonTest(BakeCase):
     def figure(self, name, source):
         self.write(f"heroes/kite/Skeletons/Game/{name}.yaml", source)
         self.index = self.bake()
-        return json.loads((self.out / f"Skeletons/Game/{name}_SkeletonData.json").read_text())
+        return json.loads(read_packed(self.out / f"Skeletons/Game/{name}_SkeletonData.json.zst"))
 
     def test_parts_stay_where_they_were_drawn_with_y_turned_up(self):
         crane = self.figure("crane", CRANE + "  1: rise")

@@ -4,30 +4,36 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
+#include "support/packed.h"
 
 namespace {
 
 constexpr const char* INDEX = R"({
-  "pages": [{"file": "kite.png", "owner": "kite", "width": 1280, "height": 720}],
+  "pages": [{"file": "kite.rgba.zst", "owner": "kite", "width": 1280, "height": 720}],
   "pictures": {"sky": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": true}},
   "recordings": {},
   "scenes": {"Menu": "shell", "Kite": "kite"}
 })";
 
-using PageCacheTest = EngineTest;
+class PageCacheTest : public EngineTest {
+ protected:
+  PageCacheTest() {
+    Files::Write(folder / "index.json", INDEX);
+    Files::Write(folder / "kite.rgba.zst", page);
+    Files::Write(folder / "Scenes/Menu.yaml", "children: []");
+    Files::Write(folder / "Scenes/Kite.yaml", "children: [{SpriteRenderer: {sprite: sky}}]");
+    options.resourceFolder = folder;
+    options.loadInBackground = true;
+    Restart();
+  }
+
+  const std::filesystem::path folder = options.playerDataFolder / "game";
+  const std::string page = Packed(std::string(sizeof(Pixel) * 1280 * 720, '\xff'));
+};
 
 // A page's file is removed once the page should be in memory, so reading it again shows as a fault.
 TEST_F(PageCacheTest, AScenesPagesAreReadBeforeItComesInAndFreedWhenItLeaves) {
-  const std::filesystem::path folder = options.playerDataFolder / "game";
-  Files::Write(folder / "index.json", INDEX);
-  Files::Write(folder / "Scenes/Menu.yaml", "children: []");
-  Files::Write(folder / "Scenes/Kite.yaml", "children: [{SpriteRenderer: {sprite: sky}}]");
-  options.resourceFolder = folder;
-  options.loadInBackground = true;
-  Restart();
   Window window({.offscreen = true});
-  window.Draw();
-  window.SavePng(folder / "kite.png");
 
   const auto enter = [&](const std::string& scene) {
     Scenes::Load(scene);
@@ -40,7 +46,7 @@ TEST_F(PageCacheTest, AScenesPagesAreReadBeforeItComesInAndFreedWhenItLeaves) {
   };
   ASSERT_TRUE(enter("Menu"));
   ASSERT_TRUE(enter("Kite"));
-  std::filesystem::remove(folder / "kite.png");
+  std::filesystem::remove(folder / "kite.rgba.zst");
   window.Draw();
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 
@@ -48,7 +54,18 @@ TEST_F(PageCacheTest, AScenesPagesAreReadBeforeItComesInAndFreedWhenItLeaves) {
   Build("SpriteRenderer: {sprite: sky}");
   window.Draw();
   window.Draw();
-  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.png")));
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst")));
+}
+
+TEST_F(PageCacheTest, ADamagedPageIsOneFault) {
+  Build("SpriteRenderer: {sprite: sky}");
+  for (const std::string& damaged : {page.substr(0, page.size() / 2), Packed("too few pixels"), std::string("noise")}) {
+    Files::Write(folder / "kite.rgba.zst", damaged);
+    Window window({.offscreen = true});
+    window.Draw();
+    window.Draw();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst is damaged")));
+  }
 }
 
 }  // namespace

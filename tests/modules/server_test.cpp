@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "modules/server/server_manager.h"
 #include "modules/server/web_texture_cache.h"
 #include "support/game_test.h"
@@ -123,10 +124,12 @@ TEST_F(ServerTest, APictureIsDownloadedOnceForEachCache) {
 }
 
 TEST_F(ServerTest, AFailedDownloadGivesNothingAndIsTriedAgain) {
+  const std::filesystem::path localPicture = options.playerDataFolder / "local.png";
+  ASSERT_TRUE(Files::Write(localPicture, PromotionServer::Png(1, 1)));
   server.Serve("/text.png", {"not a picture"});
   for (const std::string& url :
        {server.Url("/late.png"), server.Url("/text.png"), server.ServePicture("/wide.png", 60000, 1),
-        "file://" + (options.resourceFolder / "Atlases/common_0.png").string(), std::string()}) {
+        "file://" + localPicture.string(), std::string()}) {
     EXPECT_FALSE(Download(url)) << url;
   }
   EXPECT_TRUE(Download(server.ServePicture("/late.png", 1, 1)));

@@ -1,9 +1,12 @@
 #include "playtest/playtest.h"
 
+#include <thread>
+
 #include "app/game.h"
 #include "engine/base/diagnostics.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
+#include "engine/scene/scene_loader.h"
 #include "playtest/picked_hero.h"
 #include "playtest/stats.h"
 #include "playtest/trace.h"
@@ -24,10 +27,10 @@ class Playtest : public Object {
         _engine({.resourceFolder = BakedDataFolder(),
                  .playerDataFolder = _dataFolder.Path(),
                  .systemLanguage = options.korean ? "Korean" : "English",
-                 .seed = options.seed}) {
+                 .seed = options.seed,
+                 .loadInBackground = options.draw}) {
     if (!options.trace.empty()) _trace.emplace(options.trace);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
-    if (options.draw || !options.shots.empty()) _window.emplace(WindowOptions{.offscreen = true});
     Diagnostics::faulted.Add(this, [this](std::string_view fault) {
       // Until all ten heroes exist, a scene may end by asking for one that does not.
       if (_options.scene && _scenes == 1 && fault.starts_with("there is no resource Scenes/")) {
@@ -46,7 +49,9 @@ class Playtest : public Object {
     } else {
       Scenes::Load(Game::FIRST_SCENE);
     }
+    if (_options.draw || !_options.shots.empty()) _window.emplace(WindowOptions{.offscreen = true});
     while (!_isOver && !_failure) {
+      while (SceneLoader::IsBusy()) DrawWhileLoading();
       PlayFrame();
       WatchForProgress();
       if (!_options.shots.empty() && (_failure || Time::HasReached(Time::Now(), _nextShot))) TakeShot();
@@ -61,12 +66,23 @@ class Playtest : public Object {
     _stats.BeginFrame();
     _engine.Step();
     _stats.EndUpdate();
-    if (_options.draw) {
-      _window->Draw();
-      _window->WaitUntilDrawn();
-      _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
-    }
+    if (_options.draw) Draw();
     _stats.EndFrame(_scenes != scenesBefore);
+  }
+
+  // The real game plays on while a scene loads. Here play stands still, so that runs repeat, but the
+  // frames are drawn at the real pace and counted, with the uploads that fall in them.
+  void DrawWhileLoading() {
+    const auto nextFrame = std::chrono::steady_clock::now() + std::chrono::duration<double>(Time::FRAME);
+    _stats.BeginFrame();
+    Draw();
+    std::this_thread::sleep_until(nextFrame);
+  }
+
+  void Draw() {
+    _window->Draw();
+    _window->WaitUntilDrawn();
+    _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
   }
 
   void OnSceneCameIn(const std::string& scene) {

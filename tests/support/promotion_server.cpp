@@ -95,6 +95,8 @@ void PromotionServer::Serve(const std::string& path, Reply reply) {
   _state->replies[path] = std::move(reply);
 }
 
+std::string PromotionServer::Png(int width, int height) { return GreyPng(width, height); }
+
 std::string PromotionServer::ServePicture(const std::string& path, int width, int height) {
   Serve(path, {GreyPng(width, height)});
   return Url(path);

@@ -24,6 +24,8 @@ class PromotionServer {
 
   void Serve(const std::string& path, Reply reply);
 
+  static std::string Png(int width, int height);
+
   // Serves a plain PNG picture, and returns its address.
   std::string ServePicture(const std::string& path, int width, int height);
 

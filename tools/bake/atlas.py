@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 from PIL import Image
 
-from .raster import FAST_COMPRESSION
+from .packing import write_packed
 
 PAGE_SIDE = 2048
 PAGE_WIDTHS = (256, 512, 768, 1024, 1536, PAGE_SIDE)
@@ -38,7 +38,7 @@ def draw(page, file):
     for raster, x, y in page.places:
         with Image.open(raster.file) as image:
             sheet.paste(_extruded(image, page.padding), (x - page.padding, y - page.padding))
-    sheet.save(file, compress_level=FAST_COMPRESSION)
+    write_packed(file, sheet.tobytes())
 
 
 def _needs_own_page(raster):

@@ -8,6 +8,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 from .errors import BakeError
 from .output import INDEX
+from .packing import read_page
 from .raster import unpremultiplied
 
 SHEET_WIDTH = 1600
@@ -23,7 +24,7 @@ def write_contact_sheet(baked_folder, pattern, file):
     index = json.loads((baked_folder / INDEX).read_bytes())
     pages = index["pages"]
     font = ImageFont.truetype("NanumSquareRoundB.ttf", 12)
-    open_page = functools.cache(lambda number: Image.open(baked_folder / pages[number]["file"]))
+    open_page = functools.cache(lambda number: read_page(baked_folder, pages[number]))
     cells = [
         _cell(path, entry, open_page(entry["page"]), font)
         for path, entry in index["pictures"].items()

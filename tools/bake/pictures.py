@@ -12,7 +12,7 @@ from .output import link_or_copy
 from .raster import DEFAULT_SCALE, Picture, rasterize
 from .svg import Document
 
-_CODE = code_digest("pictures.py", "atlas.py", "library.py", "raster.py", "svg.py")
+_CODE = code_digest("pictures.py", "atlas.py", "library.py", "packing.py", "raster.py", "svg.py")
 
 
 def run(bake):
@@ -103,7 +103,7 @@ def _write_atlas(bake, name, pictures, origins, folder):
     page_files = bake.map(f"pages of {name}", lambda page: _page_file(bake.cache, page), pages)
     places = {}
     for number, (page, file) in enumerate(zip(pages, page_files)):
-        link_or_copy(file, folder / f"{number}.png")
+        link_or_copy(file, folder / f"{number}.zst")
         for raster, x, y in page.places:
             places[raster.key] = {"page": number, "rect": [x, y, *raster.pixels], **raster.layout}
     table = {
@@ -117,18 +117,16 @@ def _write_atlas(bake, name, pictures, origins, folder):
 
 
 def _page_file(cache, page):
-    if not page.padding:
-        return page.places[0][0].file
     key = digest(_CODE, page.width, page.height, [(raster.key, x, y) for raster, x, y in page.places])
-    return cache.entry(key, lambda draft: atlas.draw(page, draft / "page.png")) / "page.png"
+    return cache.entry(key, lambda draft: atlas.draw(page, draft / "page.zst")) / "page.zst"
 
 
 def _publish(output, name, origins, folder):
     table = json.loads((folder / "atlas.json").read_bytes())
     first_page = len(output.index["pages"])
     for number, (width, height) in enumerate(table["pages"]):
-        file = f"Atlases/{name}_{number}.png"
-        output.link(file, folder / f"{number}.png", Where(origins[0]))
+        file = f"Atlases/{name}_{number}.rgba.zst"
+        output.link(file, folder / f"{number}.zst", Where(origins[0]))
         output.index["pages"].append({"file": file, "owner": name, "width": width, "height": height})
     for path, origin, line, entry in table["pictures"]:
         output.claim(path, Where(origins[origin], line))

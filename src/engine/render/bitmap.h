@@ -2,7 +2,6 @@
 
 #include <SDL_surface.h>
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -14,9 +13,6 @@ class Bitmap {
  public:
   // Takes the surface over. Throws when it is null.
   explicit Bitmap(SDL_Surface* surface);
-
-  // Safe on any thread. Throws when the file is missing or damaged.
-  static Bitmap Load(const std::filesystem::path& file);
 
   int Width() const { return _surface->w; }
   int Height() const { return _surface->h; }

@@ -1,14 +1,18 @@
 #include "engine/render/page_cache.h"
 
 #include "engine/base/fault.h"
-#include "engine/resources/resources.h"
+#include "engine/platform/heap.h"
+#include "engine/render/texture.h"
+#include "engine/resources/index.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 namespace {
 
-// Each page being decoded takes its size in memory a second time.
-constexpr int MAX_DECODING = 2;
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto READING_PER_FRAME = std::chrono::milliseconds(4);
+constexpr int ROWS_AT_ONCE = 32;
 
 bool BelongsTo(const std::string& scene, int index) {
   const ResourceIndex& resources = Resources::Index();
@@ -20,14 +24,11 @@ bool BelongsTo(const std::string& scene, int index) {
 
 int PageCount() { return static_cast<int>(Resources::Index().pages.size()); }
 
-std::filesystem::path FileOf(int index) { return Resources::Locate(Resources::Index().pages[index].file); }
-
 }  // namespace
 
 PageCache::PageCache() {
-  // The very first scene does not wait: it has nothing to hide behind.
-  SceneLoader::SetReadyTest(
-      [this](const std::string& scene) { return Scenes::CurrentName().empty() || HasPagesOf(scene); });
+  SceneLoader::SetReadyTest([this](const std::string& scene) { return HasPagesOf(scene); });
+  if (const auto incoming = SceneLoader::Incoming()) ReadPagesOf(*incoming, Deadline::max());
 }
 
 PageCache::~PageCache() { SceneLoader::SetReadyTest({}); }
@@ -38,17 +39,18 @@ void PageCache::Update() {
   if (scene != _scene || incoming.has_value() != _isIncoming) {
     _scene = scene;
     _isIncoming = incoming.has_value();
-    std::erase_if(_pages, [this](const auto& entry) {
+    const auto isSpare = [this](const auto& entry) {
       return !BelongsTo(_scene, entry.first) && !(_isIncoming && entry.second.wasDrawn);
-    });
+    };
+    if (std::erase_if(_pages, isSpare) > 0) Heap::Trim();
   }
   for (auto& [index, page] : _pages) page.wasDrawn = false;
-  Prefetch(_scene);
+  ReadPagesOf(_scene, WallClock::now() + READING_PER_FRAME);
 }
 
 void PageCache::Bind(int index) {
+  Read(index, Deadline::max());
   Page& page = _pages[index];
-  if (!page.texture) Upload(index, page);
   page.texture->Bind();
   page.wasDrawn = true;
 }
@@ -56,32 +58,40 @@ void PageCache::Bind(int index) {
 bool PageCache::HasPagesOf(const std::string& scene) const {
   for (int index = 0; index < PageCount(); ++index) {
     const auto page = _pages.find(index);
-    if (BelongsTo(scene, index) && (page == _pages.end() || !page->second.texture)) return false;
+    if (BelongsTo(scene, index) && (page == _pages.end() || !page->second.IsWhole())) return false;
   }
   return true;
 }
 
-// Uploads at most one page, to keep the frame short.
-void PageCache::Prefetch(const std::string& scene) {
-  for (auto& [index, page] : _pages) {
-    if (page.decoding.valid() && page.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      Upload(index, page);
-      break;
-    }
-  }
-  auto decoding = std::ranges::count_if(_pages, [](const auto& entry) { return entry.second.decoding.valid(); });
-  for (int index = 0; index < PageCount() && decoding < MAX_DECODING; ++index) {
-    if (_pages.contains(index) || !BelongsTo(scene, index)) continue;
-    _pages[index].decoding = std::async(std::launch::async, Bitmap::Load, FileOf(index));
-    ++decoding;
+void PageCache::ReadPagesOf(const std::string& scene, Deadline deadline) {
+  for (int index = 0; index < PageCount() && WallClock::now() < deadline; ++index) {
+    if (BelongsTo(scene, index)) Read(index, deadline);
   }
 }
 
-void PageCache::Upload(int index, Page& page) {
-  RunGuarded(nullptr, [&] {
-    const Bitmap bitmap = page.decoding.valid() ? page.decoding.get() : Bitmap::Load(FileOf(index));
-    page.texture.emplace(bitmap.Width(), bitmap.Height(), bitmap.Row(0));
-  });
-  constexpr Pixel CLEAR;
-  if (!page.texture) page.texture.emplace(1, 1, &CLEAR);
+void PageCache::Read(int index, Deadline deadline) {
+  Page& page = _pages[index];
+  if (page.IsWhole()) return;
+  const ResourceIndex::Page& source = Resources::Index().pages[index];
+  try {
+    if (!page.texture) {
+      page.file.emplace(source.file);
+      page.texture.emplace(source.width, source.height, nullptr);
+    }
+    page.texture->Bind();
+    std::vector<Pixel> strip;
+    while (page.rowsRead < source.height && WallClock::now() < deadline) {
+      const int rows = std::min(ROWS_AT_ONCE, source.height - page.rowsRead);
+      strip.resize(static_cast<std::size_t>(rows) * source.width);
+      page.file->Read(std::as_writable_bytes(std::span(strip)));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.rowsRead, source.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+      page.rowsRead += rows;
+    }
+    if (page.rowsRead == source.height) page.file.reset();
+  } catch (const EngineError& error) {
+    ReportFault(error.what());
+    constexpr Pixel CLEAR;
+    page.texture.emplace(1, 1, &CLEAR);
+    page.file.reset();
+  }
 }

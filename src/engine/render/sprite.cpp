@@ -1,17 +1,21 @@
 #include "engine/render/sprite.h"
 
+#include <mutex>
+
 #include "engine/base/fault.h"
 #include "engine/render/bitmap.h"
 #include "engine/resources/resources.h"
 
 namespace {
 
+std::mutex loadedLock;  // a scene's figures load their parts in the background
 std::map<std::string, SpritePtr, std::less<>> loaded;
 
 }  // namespace
 
 SpritePtr Sprite::Load(std::string_view path) {
   path = Resources::Normalize(path);
+  const std::scoped_lock lock(loadedLock);
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
 
   const ResourceIndex::Picture& picture = FindPicture(path);

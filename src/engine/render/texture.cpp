@@ -6,7 +6,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/bitmap.h"
-#include "engine/resources/resources.h"
+#include "engine/resources/packed_file.h"
 
 namespace {
 
@@ -59,15 +59,16 @@ Texture::Texture(int width, int height) : _width(width), _height(height) {
 
 TexturePtr Texture::Load(std::string_view path) {
   const ResourceIndex::Picture& picture = FindPicture(path);
-  const Bitmap page = Bitmap::Load(Resources::Locate(Resources::Index().pages.at(picture.page).file));
+  const ResourceIndex::Page& page = Resources::Index().pages.at(picture.page);
   const glm::ivec2 corner(picture.pixels.min), size(picture.pixels.Size());
-  if (corner.x + size.x > page.Width() || corner.y + size.y > page.Height()) {
-    throw EngineError(fmt::format("{} lies outside its page", path));
-  }
+  if (corner.x + size.x > page.width) throw EngineError(fmt::format("{} lies outside its page", path));
   auto texture = std::make_shared<Texture>(size.x, size.y);
-  auto next = texture->_pixels.begin();
-  for (int y = corner.y + size.y - 1; y >= corner.y; --y) {
-    next = std::transform(page.Row(y) + corner.x, page.Row(y) + corner.x + size.x, next, Straighten);
+  PackedFile file(page.file);
+  std::vector<Pixel> row(page.width);
+  for (std::ptrdiff_t y = corner.y + size.y - 1; y >= 0; --y) {  // counted up from the picture's bottom
+    file.Read(std::as_writable_bytes(std::span(row)));
+    const auto from = row.begin() + corner.x;
+    if (y < size.y) std::transform(from, from + size.x, texture->_pixels.begin() + y * size.x, Straighten);
   }
   return texture;
 }

@@ -12,6 +12,9 @@ void Reset(bool loadInBackground);
 // Lets the pending scene in if it is ready and allowed. Only between two frames.
 void Update();
 
+// True while the files or the pictures of a scene are being read in the background.
+bool IsBusy();
+
 // The name of the scene that is on its way in.
 std::optional<std::string> Incoming();
 

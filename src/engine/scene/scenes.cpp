@@ -5,6 +5,7 @@
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeleton_animation.h"
 
 namespace {
 
@@ -19,10 +20,27 @@ std::optional<PendingScene> pending;
 std::string currentName;
 std::function<bool(const std::string&)> readyTest;
 
+// Reading figures is most of the work of building a scene, so it is done ahead.
+void ReadFigures(const NodePlan& plan) {
+  for (const NodePlan::ComponentPlan& component : plan.components) {
+    if (component.type != &ComponentType::Of<SkeletonAnimation>()) continue;
+    const auto field = std::ranges::find(component.fields.rbegin(), component.fields.rend(), "data", &Data::Key);
+    if (field == component.fields.rend() || !(*field)->Is(Data::Kind::Text)) continue;
+    try {
+      SkeletonData::Load((*field)->AsText());
+    } catch (const EngineError& error) {
+      (*field)->Fail(error.what());
+    }
+  }
+  for (const NodePlan& child : plan.children) ReadFigures(child);
+}
+
 NodePlan PlanScene(const std::string& name) {
   NodePlan plan;
   plan.Apply(Resources::Document("Scenes/" + name));
   if (!plan.components.empty()) plan.components.front().where->Fail("a scene's components go on its children");
+  SkeletonData::ClearCache();  // the old scene holds on to those that it shows
+  ReadFigures(plan);
   return plan;
 }
 
@@ -55,10 +73,15 @@ void SceneLoader::Reset(bool loadInBackground) {
 }
 
 void SceneLoader::Update() {
-  if (!pending || pending->plan.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
-  if (inBackground && readyTest && !readyTest(pending->name)) return;
+  if (!pending || IsBusy()) return;
   pending->load->progress = SceneLoad::READY;
   if (pending->load->allowActivation) RunGuarded(nullptr, [] { Activate(*std::exchange(pending, std::nullopt)); });
+}
+
+bool SceneLoader::IsBusy() {
+  if (!pending || !inBackground) return false;
+  return pending->plan.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ||
+         (readyTest && !readyTest(pending->name));
 }
 
 std::optional<std::string> SceneLoader::Incoming() { return pending ? std::optional(pending->name) : std::nullopt; }

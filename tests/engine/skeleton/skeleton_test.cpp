@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/draw_list.h"
 #include "support/engine_test.h"
+#include "support/packed.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view INDEX = R"({
-  "pages": [{"file": "page.png", "owner": "common", "width": 64, "height": 64}],
+  "pages": [{"file": "page.rgba.zst", "owner": "common", "width": 64, "height": 64}],
   "pictures": {
     "small": {"page": 0, "rect": [0, 0, 2, 2], "size": [2, 2], "pivot": [1, 1], "quad": [-1, -1, 1, 1], "opaque": false},
     "big": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": false}
@@ -38,7 +39,7 @@ class SkeletonTest : public EngineTest {
   SkeletonTest() {
     options.resourceFolder = options.playerDataFolder;
     Files::Write(options.resourceFolder / "index.json", INDEX);
-    Files::Write(options.resourceFolder / "robot_SkeletonData.json", ROBOT);
+    Files::Write(options.resourceFolder / "robot_SkeletonData.json.zst", Packed(ROBOT));
     Restart();
     robot = Build("{name: Robot, SkeletonAnimation: {data: robot}}")->Get<SkeletonAnimation>();
     robot->onEvent.Add(this, [this](const std::string& name) { heard.push_back(name); });
@@ -218,8 +219,9 @@ using BakedFiguresTest = EngineTest;
 TEST_F(BakedFiguresTest, EveryFigureThatTheBakeWroteLoads) {
   int figures = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(options.resourceFolder / "Skeletons")) {
-    if (file.path().extension() != ".json") continue;
-    const std::string path = file.path().lexically_relative(options.resourceFolder).replace_extension();
+    if (file.path().extension() != ".zst") continue;
+    const std::string path =
+        file.path().lexically_relative(options.resourceFolder).replace_extension().replace_extension();
     EXPECT_GT(Build("SkeletonAnimation: {data: " + path + "}")->Get<Renderer>()->Bounds().Size().y, 0) << path;
     ++figures;
   }

@@ -4,13 +4,14 @@ import json
 
 from ..cache import code_digest, digest
 from ..errors import Where
+from ..packing import write_packed
 from ..raster import Picture
 from .export import Export
 from .figure import Figure
 from .painter import Painter
 from .shelf import Shelf
 
-_CODE = code_digest("skeleton/*.py", "library.py", "svg.py", "raster.py")
+_CODE = code_digest("skeleton/*.py", "library.py", "packing.py", "svg.py", "raster.py")
 
 
 def run(bake):
@@ -24,7 +25,7 @@ def run(bake):
         folder = bake.cache.entry(key, lambda draft: _write(bake, figure, draft))
         where = Where(figure.file)
         path = figure.owner.path_of(figure.file).removesuffix(".yaml")
-        bake.output.link(f"{path}_SkeletonData.json", folder / "skeleton.json", where)
+        bake.output.link(f"{path}_SkeletonData.json.zst", folder / "skeleton.zst", where)
         for fields in json.loads((folder / "pictures.json").read_bytes()):
             picture = Picture(**fields | {"where": where})
             if picture.box:
@@ -36,6 +37,6 @@ def run(bake):
 
 def _write(bake, figure, folder):
     export = Export(figure, Painter(bake, figure))
-    (folder / "skeleton.json").write_text(json.dumps(export.data, separators=(",", ":")))
+    write_packed(folder / "skeleton.zst", json.dumps(export.data, separators=(",", ":")).encode())
     pictures = [picture._replace(where=None)._asdict() for picture in export.pictures.values()]
     (folder / "pictures.json").write_text(json.dumps(pictures))
