@@ -20,9 +20,11 @@ void SuperNuvaki_Sky::Describe(Fields& fields) {
 }
 
 void SuperNuvaki_Sky::TakeOff() {
-  Tween(_village).MoveY(-PICTURE_HEIGHT, BACKGROUND_LOOPTIME).Relative().OnComplete(_village, [village = _village] {
-    village->SetActive(false);
-  });
+  Tween(_village)
+      .MoveY(-PICTURE_HEIGHT, BACKGROUND_LOOPTIME)
+      .Relative()
+      .With(Ease::Linear)
+      .OnComplete(_village, [village = _village] { village->SetActive(false); });
   StartScrolling();
 }
 
