@@ -87,7 +87,8 @@ TEST_F(LoopTest, StripsScrollForEverWithoutAGapEvenOffTheirMarks) {
 TEST_F(LoopTest, AStoppedStripFinishesItsStepAndGoesOnWhenStartedAgain) {
   const auto loop = Start("_type: UpToDownMove, _position: [0, 50]");
   loop->CreateLoopImage(LoopImageAction::EType::UpToDownMove, 1, loop->LoopImages());
-  RunFor(0.3f);
+  RunFor(0.5f);
+  EXPECT_NEAR(loop->LoopImages()[0]->Y(), -25, 2) << "a step eases out, as do the tweens that games run beside it";
   loop->LoopStop();
   RunFor(3);
   EXPECT_EQ(loop->LoopImages()[0]->Y(), -50);

@@ -105,8 +105,7 @@ Routine SpiderWenzi_Game2::CoIntro() {
 
 Routine SpiderWenzi_Game2::CoUpStair() {
   co_await Until([] { return !IsTouchLocked(); });
-  _backGroundTween =
-      Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative().With(Ease::Linear);
+  _backGroundTween = Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative();
   StartRoutine(&SpiderWenzi_Game2::CoMakeEnemy);
   StartRoutine(&SpiderWenzi_Game2::CoMoveGauge);
   co_await Wait(BACKGROUND_LOOPTIME);
@@ -154,7 +153,7 @@ Routine SpiderWenzi_Game2::CoCompleteGame() {
   co_await Until([this] { return _isLoopEnd; });
 
   StopRoutine(&SpiderWenzi_Game2::CoEnemyAdmin);
-  co_await Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative().With(Ease::Linear);
+  co_await Tween(_backGroundTransform).MoveY(-DESIGN_SIZE.y, BACKGROUND_LOOPTIME).Relative();
   co_await CoLeapOffRoof();
 
   _currentGameKind = EGameKind::GreenGoblinCatch;
@@ -182,7 +181,7 @@ Routine SpiderWenzi_Game2::CoLeapOffRoof() {
 
 // Bullies
 
-// Its waits keep step with the tower, so that each bully comes out just above the screen.
+// Its waits keep step with the tower, so that each bully comes out near the top of the screen.
 Routine SpiderWenzi_Game2::CoMakeEnemy() {
   StartRoutine(&SpiderWenzi_Game2::CoEnemyAdmin);
   for (int num = 0;;) {

@@ -137,7 +137,7 @@ void LoopImageAction::StartStep() {
   const Vec2 step = DirectionOf(_type) * MoveDistance();
   _currentTween.clear();
   for (const Ref<Node>& image : _loopImages) {
-    _currentTween.push_back(Tween(image).Move(step, _loopTime).Relative().With(Ease::Linear));
+    _currentTween.push_back(Tween(image).Move(step, _loopTime).Relative());
     _currentTween.back().SetTimeScale(_loopTimeScale);
   }
 }

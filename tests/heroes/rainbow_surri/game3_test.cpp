@@ -34,6 +34,12 @@ TEST_F(PotionTest, AMaterialCountsOnlyWhenItIsDroppedInThePotInPlainView) {
   EXPECT_EQ(material->Get<Renderer>()->order, Potion::DEFAULT_MATERIAL_SORTING_ORDER);
 
   Press(home);
+  MoveTo(FindNode("HomeButton")->Position(), 0.3f);
+  ASSERT_TRUE(Ui::IsPointerOverControl());
+  Release();
+  EXPECT_EQ(material->Position(), home) << "released over a control";
+
+  Press(home);
   MoveTo(Potion::POT_CENTER, 0.3f);
   Input::PressBackKey();
   Step(2);
@@ -55,6 +61,24 @@ TEST_F(PotionTest, TheDragsCallbacksDoNothingWithNothingPicked) {
   game->PotInMaterialCompleteCallBack();
   EXPECT_EQ(game->MaterialsInPot(), 0);
   EXPECT_THAT(playedSounds, testing::IsEmpty());
+}
+
+TEST_F(PotionTest, NothingIsStirredUnderThePopup) {
+  Reach(Potion::EStep::PotRolling);
+  Press(Potion::POT_CENTER);
+  MoveTo(Potion::POT_CENTER + Vec2(50, 0), 0.2f);
+  const int stirs = game->Stirs();
+  ASSERT_GT(stirs, 0);
+
+  Input::PressBackKey();
+  Step(2);
+  MoveTo(Potion::POT_CENTER, 0.2f);
+  EXPECT_EQ(game->Stirs(), stirs);
+
+  Input::PressBackKey();
+  Step(2);
+  MoveTo(Potion::POT_CENTER + Vec2(50, 0), 0.2f);
+  EXPECT_GT(game->Stirs(), stirs);
 }
 
 TEST_F(PotionTest, SevenHundredSidewaysMovesInsideThePotFinishThePotion) {

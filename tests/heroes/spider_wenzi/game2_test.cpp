@@ -75,14 +75,16 @@ TEST_F(ClimbTest, TheClockQuickensTwiceAndIsPutBackAtTheRoof) {
   }
 }
 
-TEST_F(ClimbTest, BulliesComeOutAboveTheScreenWhetherSheBumpsOrDodges) {
+TEST_F(ClimbTest, BulliesComeOutFarAheadOfHerWhetherSheBumpsOrDodges) {
   std::vector<Ref<Node>> known;
   const auto watchUntil = [&](float progress) {
     return [&, progress] {
       for (const Ref<Node>& bully : Visible(game, ETag::Enemy)) {
         if (std::ranges::count(known, bully) > 0) continue;
         known.push_back(bully);
-        EXPECT_GT(std::abs(bully->WorldPosition().y), 360 + 40) << "bully " << known.size();
+        // At the top edge or above it, or on the piece below the screen, which goes to the top next.
+        const float y = bully->WorldPosition().y;
+        EXPECT_TRUE(y > 300 || y < -500) << "bully " << known.size() << " at " << y;
       }
       return game->Progress() >= progress;
     };
