@@ -2,6 +2,7 @@
 
 #include "heroes/ice_princess_wenzi/figures.h"
 #include "heroes/ice_princess_wenzi/game3.h"
+#include "heroes/shared/pulse.h"
 
 using namespace IceFigures;
 
@@ -68,12 +69,7 @@ void Aim::NextLevel() {
   burst.SetActive(true);
 }
 
-Routine Aim::CoScaleAction() {
-  for (bool isSwelling = true;; isSwelling = !isSwelling) {
-    Tween(this).Scale(isSwelling ? PULSE_SCALE : 1, PULSE_TIME);
-    co_await Wait(PULSE_TIME);
-  }
-}
+Routine Aim::CoScaleAction() { return CoPulse(GetNode(), PULSE_SCALE, PULSE_TIME); }
 
 // The beam arrives
 

@@ -2,6 +2,7 @@
 
 #include "core/sound_cues.h"
 #include "core/touch.h"
+#include "heroes/shared/pulse.h"
 
 namespace {
 
@@ -78,16 +79,13 @@ void StickerBar::BeginDrag() {
   _pickedObj->Get<Renderer>()->order = PICKED_STICKER_SORTING_ORDER;
 }
 
-void StickerBar::HintStartCallBack() { RestartRoutine(&StickerBar::CoScaleAction); }
+void StickerBar::HintStartCallBack() {
+  if (_pickedObj) RestartRoutine(&StickerBar::CoScaleAction);
+}
 
 void StickerBar::HintStopCallBack() { StopPulse(); }
 
-Routine StickerBar::CoScaleAction() {
-  for (bool isSwelling = true; _pickedObj; isSwelling = !isSwelling) {
-    Tween(_pickedObj).Scale(isSwelling ? PULSE_SCALE : 1, PULSE_TIME);
-    co_await Wait(PULSE_TIME);
-  }
-}
+Routine StickerBar::CoScaleAction() { return CoPulse(_pickedObj, PULSE_SCALE, PULSE_TIME); }
 
 void StickerBar::StopPulse() {
   StopRoutine(&StickerBar::CoScaleAction);

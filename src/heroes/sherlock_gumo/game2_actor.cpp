@@ -24,6 +24,7 @@ void PlaceCamera(float x) { Util::mainCamera()->GetNode().SetPosition({x, 0}); }
 
 void SherlockGumo_Game2_Actor::Describe(Fields& fields) {
   _steering.Describe(fields);
+  fields.Required("_figure", _figure);
   fields.Required("crocodileObjects", crocodileObjects);
   fields.Required("_miniMap", _miniMap);
   fields.Required("_mapActorIconTransform", _mapActorIconTransform);
@@ -50,35 +51,46 @@ bool SherlockGumo_Game2_Actor::CharacterMove(Vec2 touchPos) {
   Node& boat = GetNode();
   const float closeEnough = _currentLocation == ELocation::Right ? CLOSE_ENOUGH_ON_LAST_SCREEN : CLOSE_ENOUGH;
   if (glm::distance(boat.Position(), touchPos) <= closeEnough) return false;
-  boat.SetPosition(MoveTowards(boat.Position(), touchPos, ACTOR_WALK_SPEED * Time::Delta()));
+  const Vec2 from = boat.Position();
+  boat.SetPosition(MoveTowards(from, touchPos, ACTOR_WALK_SPEED * Time::Delta()));
+  _figure->GetNode().Translate(from - boat.Position());
   CheckFlipX(touchPos.x);
   return true;
 }
 
 void SherlockGumo_Game2_Actor::CheckFlipX(float touchPosX) {
-  bool& facesLeft = Figure().flipX;
+  bool& facesLeft = _figure->flipX;
   if (facesLeft ? touchPosX <= GetNode().X() : touchPosX >= GetNode().X()) return;
   facesLeft = !facesLeft;
   PlayEffect("eff_game2_turn");
 }
 
 void SherlockGumo_Game2_Actor::ChangeAnimation(EAnimation state) {
-  if (std::exchange(_currentAnimationState, state) != state) Figure().Loop(state);
+  if (std::exchange(_currentAnimationState, state) != state) _figure->Loop(state);
 }
 
 // The view
 
 void SherlockGumo_Game2_Actor::OnLateUpdate() {
   _mapActorIconTransform->SetPosition((GetNode().Position() - RIVER_CENTER) / MINI_MAP_REDUCTION);
+  Glide();
   MoveCamera();
   if (Input::PointerWentUp()) ChangeAnimation(EAnimation::Idle);
 }
 
+// One frame in six has no fixed step. So that the river scrolls evenly, a step leaves the figure
+// behind, and it catches up at the boat's speed in every frame.
+void SherlockGumo_Game2_Actor::Glide() {
+  Node& figure = _figure->GetNode();
+  figure.SetPosition(MoveTowards(figure.Position(), {0, 0}, ACTOR_WALK_SPEED * Time::Delta()));
+}
+
 void SherlockGumo_Game2_Actor::MoveCamera() {
-  const float x = GetNode().X();
+  const Vec2 shown = GetNode().Position() + _figure->GetNode().Position();
+  const float x = shown.x;
   if (_currentLocation == ELocation::Left && x >= DESIGN_CENTER.x) {
     _currentLocation = ELocation::Middle;
-    _firstActorPos = GetNode().Position();
+    _firstActorPos = shown;
   }
   if (_currentLocation != ELocation::Middle) return;
 
@@ -114,15 +126,15 @@ Routine SherlockGumo_Game2_Actor::CrashCrocodileAction(Ref<SherlockGumo_Crocodil
   crocodile->Bite();
   OffCorocoCollider();
   _currentAnimationState = EAnimation::Idle;
-  Figure().Play(EAnimation::Cry);
+  _figure->Play(EAnimation::Cry);
   Tween(this).Jump({0, 0}, CRASH_JUMP_POWER, 1, 0.5f).Relative();
   co_await Wait(CLIP_TIME);
 
-  Figure().Loop(EAnimation::Idle);
+  _figure->Loop(EAnimation::Idle);
   UnlockTouch();
   crocodile->SwimOn();
-  GetNode().Get<SkeletalAnimation>()->BlinkAction(BLINK_COUNT, SkeletalAnimation::DEFAULT_BLINK_TIME,
-                                                  {this, &SherlockGumo_Game2_Actor::ResetCorocoCollider});
+  _figure->GetNode().Get<SkeletalAnimation>()->BlinkAction(BLINK_COUNT, SkeletalAnimation::DEFAULT_BLINK_TIME,
+                                                           {this, &SherlockGumo_Game2_Actor::ResetCorocoCollider});
 }
 
 void SherlockGumo_Game2_Actor::OffCorocoCollider() {
@@ -135,15 +147,15 @@ void SherlockGumo_Game2_Actor::ResetCorocoCollider() {
 
 Routine SherlockGumo_Game2_Actor::CoCompleteGame() {
   LockTouch();
-  Figure().flipX = GetNode().X() > FINISH_POS_X;
+  _figure->flipX = GetNode().X() > FINISH_POS_X;
   Tween(this).Move({FINISH_POS_X, FINISH_POS_Y}, 0.75f);
   co_await Wait(0.75f);
 
-  Figure().flipX = false;
+  _figure->flipX = false;
   _steering.Sound()->StopAllEffectLoopWithInterval();
   PlayEffect("eff_game2_crocsuccess");
   _currentAnimationState = EAnimation::Idle;
-  Figure().Play(EAnimation::DownJump).ThenLoop(EAnimation::Happy);
+  _figure->Play(EAnimation::DownJump).ThenLoop(EAnimation::Happy);
   co_await Wait(CLIP_TIME);
 
   Celebrate(_fullEffect);

@@ -31,6 +31,7 @@ class SherlockGumo_Game2_Actor final : public Component {
 
   void ChangeAnimation(EAnimation state);
   void CheckFlipX(float touchPosX);
+  void Glide();
   void MoveCamera();
 
   Routine CrashCrocodileAction(Ref<SherlockGumo_Crocodile> crocodile);
@@ -38,9 +39,8 @@ class SherlockGumo_Game2_Actor final : public Component {
   void ResetCorocoCollider();
   Routine CoCompleteGame();
 
-  SkeletonAnimation& Figure() const { return *GetNode().Get<SkeletonAnimation>(); }
-
   SherlockGumo_Steering _steering{{"narr_sherlockgumo_game2_02"}};
+  Ref<SkeletonAnimation> _figure;  // on a child, with a SkeletalAnimation
   std::vector<Ref<Collider>> crocodileObjects;
   Ref<Node> _miniMap, _mapActorIconTransform;  // in the interface, which goes with the camera
   Ref<Node> _currentGame, _nextGame;

@@ -1,8 +1,8 @@
 #include "heroes/sherlock_gumo/game3_actor.h"
 
 #include "engine/physics/joints.h"
+#include "heroes/shared/pulse.h"
 #include "heroes/sherlock_gumo/celebration.h"
-#include "heroes/sherlock_gumo/pulse.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 
 namespace {

@@ -56,6 +56,17 @@ TEST_F(BridgeTest, AMissGoesBackToTheBarAndAPlacedStickerStaysPut) {
   EXPECT_FALSE(Board().Outline(2)->IsActive());
 }
 
+// The start-up ends by starting the relay, which this placement has started already.
+TEST_F(BridgeTest, AStickerPlacedDuringTheBlinkLeavesOneRelayAndNoOutline) {
+  RunFor(0.9f);
+  Place(2);
+  ASSERT_TRUE(Board().IsPlaced(2));
+  ASSERT_EQ(TimesPlayed("narr_iceprincesswenzi_game4_05"), 0) << "the outlines still blink";
+  RunFor(4);
+  EXPECT_EQ(TimesPlayed("eff_sticker"), 1);
+  EXPECT_FALSE(Board().Outline(2)->IsActive());
+}
+
 TEST_F(BridgeTest, TheLastStickerEndsTheHintsAndTheSlowMotionEndsBeforeTheWalk) {
   RunFor(2.1f);
   for (const int number : {3, 0, 4, 1, 2}) Place(number);

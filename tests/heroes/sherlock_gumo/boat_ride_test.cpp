@@ -19,6 +19,7 @@ class BoatRideTest : public SherlockTest<SherlockGumo_Game2> {
   }
 
   Ref<Node> boat = Named(game, "Boat");
+  Ref<Node> figure = Named(game, "BoatFigure");
   std::vector<Ref<Node>> crocodiles = Visible(game, ETag::Enemy);
 };
 
@@ -31,9 +32,9 @@ TEST_F(BoatRideTest, TheBoatMakesForTheHeldFingerAndStaysOnTheWater) {
 
   MoveTo({200, 710});
   RunFor(3);
-  EXPECT_EQ(boat->Position(), Vec2(200, 470));
-  EXPECT_TRUE(boat->Get<SkeletonAnimation>()->flipX);
-  EXPECT_TRUE(boat->Get<SkeletonAnimation>()->IsPlaying(1));
+  EXPECT_EQ(boat->Position(), Vec2(200, 440));
+  EXPECT_TRUE(figure->Get<SkeletonAnimation>()->flipX);
+  EXPECT_TRUE(figure->Get<SkeletonAnimation>()->IsPlaying(1));
   RunFor(20);
   EXPECT_EQ(TimesPlayed(REMINDER), 0) << "the finger has never been lifted";
 }
@@ -49,6 +50,23 @@ TEST_F(BoatRideTest, TheCameraFollowsInMidRiverAndRestsForGoodOnTheLastScreen) {
   CameraXWithBoatAt(640);
   EXPECT_EQ(CameraXWithBoatAt(1920), 1280);
   EXPECT_EQ(CameraXWithBoatAt(1500), 1280);
+}
+
+TEST_F(BoatRideTest, TheRiverScrollsEvenlyUnderABoatThatStaysPutOnTheScreen) {
+  RemoveCrocodiles();
+  Press({1100, boat->Y()});
+  RunFor(2.5f);
+  const Node& camera = Camera::Main()->GetNode();
+  const float boatOnScreen = OnScreen(figure).x;
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = camera.X();
+    Step();
+    EXPECT_NEAR(camera.X() - before, SherlockGumo_Game2_Actor::ACTOR_WALK_SPEED * Time::FRAME, 0.01f);
+    EXPECT_NEAR(OnScreen(figure).x, boatOnScreen, 0.01f);
+  }
+  Release();
+  Step(3);
+  EXPECT_EQ(figure->WorldPosition(), boat->WorldPosition());
 }
 
 TEST_F(BoatRideTest, AfterABiteTheCrocodilesAreHarmlessUntilTheBlinkEnds) {

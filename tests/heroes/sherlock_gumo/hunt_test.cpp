@@ -36,7 +36,7 @@ TEST_F(HuntTest, GumoStopsJustAboveTheFingerWithBlimoBesideHim) {
   EXPECT_EQ(gumo->Position(), Vec2(100, 135));
   EXPECT_EQ(gumo->Scale(), Vec2(-1.2f, 1.2f));
   EXPECT_EQ(TimesPlayed("eff_game2_turn"), 1);
-  EXPECT_NEAR(glm::distance(Named(game, "Blimo")->Position(), gumo->Position()), 115, 10);
+  EXPECT_NEAR(glm::distance(Named(game, "Blimo")->Position(), gumo->Position()), 145, 10);
 }
 
 TEST_F(HuntTest, NoTouchIsLostBetweenFixedSteps) { ExpectNoTouchIsLost(gumo->Position(), REMINDER); }

@@ -45,10 +45,12 @@ TEST_F(KeyBoxTest, TheHintsRestAfterAWrongKeyAndComeBackAfterAMiss) {
   EXPECT_EQ(TimesPlayed("eff_sticker"), 3);
 }
 
-TEST_F(KeyBoxTest, AKeyLetGoUnderThePopupGoesBack) {
+TEST_F(KeyBoxTest, AKeyLetGoUnderThePopupOrOverAControlGoesBack) {
   const Ref<Node> key = Key(SherlockGumo_Game4::keyHoleNum);
   const Vec2 slot = OnScreen(key);
   DropUnderPopup(slot, KEY_HOLE);
+  EXPECT_EQ(OnScreen(key), slot);
+  DropOnControl(slot, KEY_HOLE);
   EXPECT_EQ(OnScreen(key), slot);
   EXPECT_FALSE(IsTouchLocked());
 }

@@ -43,9 +43,12 @@ TEST_F(PillarClimbTest, EachNumberRaisesItsPillarToWhereGumoLands) {
   }
 }
 
-TEST_F(PillarClimbTest, ANumberLetGoUnderThePopupGoesBack) {
+TEST_F(PillarClimbTest, ANumberLetGoUnderThePopupOrOverAControlGoesBack) {
   DropUnderPopup(OnScreen(bar->BarSticker(0)), OnScreen(bar->Outline(0)));
   ExpectBackOnTheBar(0);
+  DropOnControl(OnScreen(bar->BarSticker(0)), OnScreen(bar->Outline(0)));
+  ExpectBackOnTheBar(0);
+  EXPECT_EQ(TimesPlayed("eff_fail"), 2);
 }
 
 TEST_F(PillarClimbTest, ADragsReportsMeanNothingWithoutAPick) {

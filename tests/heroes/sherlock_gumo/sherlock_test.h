@@ -37,6 +37,12 @@ class SherlockTest : public HeroTest {
     RunFor(1);
   }
 
+  // Carries a piece to a point that a control covers, and lets it go there.
+  void DropOnControl(Vec2 from, Vec2 to) {
+    FindNode("HomeButton")->SetPosition(to);
+    Drag(from, to, 0.3f);
+  }
+
   static Vec2 OnScreen(Ref<Node> node) { return Camera::WorldToScreen(node->WorldPosition()); }
 
   Ref<Game> game = Enter<Game>(EheroType::SherlockGumo);
