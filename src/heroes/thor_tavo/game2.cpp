@@ -36,6 +36,7 @@ void ThorTavo_Game2::Describe(Fields& fields) {
   fields.Required("_fullParticle", _fullParticle);
   fields.Required("_hammerCollider", _hammerCollider);
   fields.Required("_cloudParentTransform", _cloudParentTransform);
+  fields.Required("_cloudGuide", _cloudGuide);
   fields.Required("_holeParentTransform", _holeParentTransform);
   fields.Operation("CloudTapped", &ThorTavo_Game2::CloudTapped);
 }

@@ -47,6 +47,7 @@ class ThorTavo_Game2 final : public MiniGame {
   Routine CoFinalStepInitailize();
   Routine CoMonsterScaredAction(Ref<Node> monsterTransform);
   Routine CoCloudMoveAction();
+  void InviteCloudTap();
   Routine CoCloudAction();
   Routine CoLastBlow();
 
@@ -57,6 +58,7 @@ class ThorTavo_Game2 final : public MiniGame {
   Ref<Particles> _fullParticle;
   Ref<Node> _hammerCollider;
   Ref<Node> _cloudParentTransform;  // three clouds, then the thunder
+  Ref<Node> _cloudGuide;            // the hand, shown only while a tap on them counts
   Ref<Node> _holeParentTransform;   // the holes, whose only children are their occupants
 
   ETavoTwoStepAnimation _currentFlyTavoAnimation = ETavoTwoStepAnimation::One;

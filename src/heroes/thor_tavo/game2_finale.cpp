@@ -58,7 +58,7 @@ Routine ThorTavo_Game2::CoFinalStepInitailize() {
   co_await Wait(2.5f);
 
   co_await CoCloudMoveAction();
-  UnlockTouch();
+  InviteCloudTap();
 }
 
 Routine ThorTavo_Game2::CoMonsterScaredAction(Ref<Node> monsterTransform) {
@@ -76,6 +76,11 @@ Routine ThorTavo_Game2::CoCloudMoveAction() {
   co_await Wait(CLOUD_ARRIVAL_TIME);
 }
 
+void ThorTavo_Game2::InviteCloudTap() {
+  UnlockTouch();
+  _cloudGuide->SetActive(true);
+}
+
 void ThorTavo_Game2::CloudTapped() {
   if (IsTouchLocked()) return;
   PlayEffect("eff_game1_thunder1");
@@ -86,6 +91,7 @@ void ThorTavo_Game2::CloudTapped() {
 
 Routine ThorTavo_Game2::CoCloudAction() {
   LockTouch();
+  _cloudGuide->SetActive(false);
   const int step = static_cast<int>(ETavoTwoStepAnimation::One) + _cloudTouchCount / TAPS_PER_CHARGE;
   _currentFlyTavoAnimation = static_cast<ETavoTwoStepAnimation>(step);
 
@@ -102,7 +108,7 @@ Routine ThorTavo_Game2::CoCloudAction() {
     _flytavoSkeletonAnimation->Play(step);
     co_await Wait(1);
     _flytavoSkeletonAnimation->Loop(step - 1);
-    UnlockTouch();
+    InviteCloudTap();
   }
 }
 

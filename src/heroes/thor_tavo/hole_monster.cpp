@@ -78,7 +78,7 @@ Wait ThorTavo_HoleMonster::Hop(float height) {
 
 Routine ThorTavo_HoleMonster::CoPeep() {
   co_await Hop(PEEP_HEIGHT);
-  Tween(this).PunchPosition({.offset = {0, 10}, .vibrato = 0}, WIGGLE_TIME).Loops(WIGGLES);
+  Tween(this).PunchPosition({.offset = {0, 10}, .vibrato = 0}, WIGGLE_TIME).With(Ease::OutBack).Loops(WIGGLES);
   co_await Wait(WIGGLES * WIGGLE_TIME);
 }
 

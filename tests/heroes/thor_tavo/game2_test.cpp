@@ -103,13 +103,17 @@ TEST_F(HammerTest, SixCloudTapsFinishSevenScaredMonsters) {
   RunFor(6.8f);
   Tap(CLOUDS);
   EXPECT_EQ(game->CloudTouchCount(), 0);
+  const Ref<Node> hand = Named(game, "Hand");
+  EXPECT_FALSE(hand->IsActive());
   EXPECT_EQ(holes->GetAllInChildren<ThorTavo_HoleMonster>().size(), 7u);
   EXPECT_EQ(Visible(holes, ETag::Collect).size(), 7u);
 
   const auto flyer = Named(game, "FlyingTavo")->Get<SkeletonAnimation>();
   for (const int charge : {2, 3, 3, 4, 4, 4}) {
     AwaitTurn();
+    EXPECT_TRUE(hand->IsActive());
     Tap(CLOUDS);
+    EXPECT_FALSE(hand->IsActive());
     Tap(CLOUDS);
     EXPECT_TRUE(flyer->IsPlaying(charge));
   }
