@@ -73,6 +73,19 @@ TEST_F(ThrowingTest, EightTimesThreeHitsBeatHimInSlowMotion) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(ThrowingTest, AStarThatHitsSomethingAsItLeavesTheHandBouncesOffThere) {
+  Step();
+  ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  const Vec2 hand = InPanel({640, 340});
+  Build("{name: Wall, BoxCollider: {size: [60, 60]}}")->SetWorldPosition(hand);
+  Tap(InPanel({100, 100}));
+  const auto stars = Visible(Named(game, "Stars"), [](Node& node) { return node.NameContains("Shuriken"); });
+  ASSERT_EQ(stars.size(), 1u);
+  const Ref<Node> star = stars.front();
+  EXPECT_TRUE(RunUntil([&] { return !star || glm::distance(star->WorldPosition(), hand) > 80; }, 1));
+  EXPECT_FALSE(star) << "it flew on";
+}
+
 TEST_F(ThrowingTest, HeStandsStillWhileTheGameIsPaused) {
   MeetPrankster();
   while (!IsTouchLocked()) {
@@ -94,13 +107,13 @@ TEST_F(ThrowingTest, FriendsKeepTheRoofsUntilOneIsHitAndANameThatIsNoSlotFreesNo
 
   const auto friends = Visible(game, ETag::Enemy);
   friends.at(0)->SetName("7");
-  Tap(friends.at(0));
+  Hit(friends.at(0));
   ASSERT_TRUE(RunUntil([&] { return !friends.at(0); }, 4));
   RunFor(5);
   EXPECT_TRUE(BatMan_Game3::isBuildingExist[0]);
   EXPECT_EQ(friendsOut(), 2);
 
-  Tap(friends.at(2));
+  Hit(friends.at(2));
   EXPECT_TRUE(RunUntil([] { return !BatMan_Game3::isBuildingExist[2]; }, 4));
 }
 
