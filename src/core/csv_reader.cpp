@@ -37,7 +37,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
   if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;  // "inf" and "nan" are words
   text.remove_prefix(text.find_first_not_of(SPACE));
   text = text.substr(0, text.find_last_not_of(SPACE) + 1);
-  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

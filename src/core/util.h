@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <queue>
 #include <span>
@@ -49,6 +50,7 @@ class Util final : public Component {
   Ref<Node> GetUITransform() const { return UITransformPanel; }
   static Ref<Camera> mainCamera() { return Camera::Main(); }
   static constexpr Vec2 GetDesignSize() { return SCREEN_SIZE; }
+  static glm::vec3 GetDesignSize_Vector3() { return {GetDesignSize(), 0}; }
   static Vec2 GetScreenScale();  // the screen's shape relative to 16:9
 
   // The pointer in `parent`'s space. Exactly the world's origin counts as no reading, and gives the last one.
@@ -70,6 +72,7 @@ class Util final : public Component {
   void FadeOutIn(float fadeTime, float waitTime, const Callback<>& darkAction = {}, const Callback<>& endAction = {});
 
   Ref<Image> GetBlackImg();  // the blind, made opaque on first use; nothing without a fade parent
+  Ref<Image> blackImage() { return GetBlackImg(); }
   Ref<Node> FadeObjParent() const;
   void SetFadeParent(Ref<Node> parent) { _fadeObjParent = parent; }
 

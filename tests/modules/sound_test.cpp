@@ -59,6 +59,19 @@ TEST_F(SoundTest, MistakesAreFaultsAndPlayNothing) {
   EXPECT_THAT(playedSounds, testing::IsEmpty());
 }
 
+TEST_F(SoundTest, ASheetMayChangeWhileItIsRegistered) {
+  SoundSourceData& sheet = *controller->soundSourceDatas.front();
+  SoundSource renamed = sheet.GetSoundSourcesDic().at("eff_fail");
+  renamed.key = "new";
+  sheet.Clear();
+  sheet.Add(renamed);
+  EXPECT_EQ(RecordingOf(manager.PlayEffectByKey("new")), "eff_fail");
+  EXPECT_TRUE(manager.PlayEffectByKey("twice"));
+
+  sheet.Add(renamed);
+  EXPECT_THROW(sheet.GetSoundSourcesDic(), EngineError);
+}
+
 TEST_F(SoundTest, TheOverlapLimitCountsEveryLiveEffectOfTheKey) {
   const float length = manager.PlayEffectByKey("eff_bomb")->length;
   EXPECT_TRUE(manager.PlayEffectByKey("eff_bomb", 2));

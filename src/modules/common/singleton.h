@@ -12,6 +12,7 @@ class Singleton : public Component {
  public:
   static Ref<T> Instance() { return _instance; }
   static bool Exist() { return static_cast<bool>(_instance); }
+  static bool IsInstanceExist() { return Exist(); }
 
  protected:
   void OnCreate() override {

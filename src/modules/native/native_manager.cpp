@@ -7,17 +7,20 @@
 namespace Dravo::Module::Native {
 namespace {
 
+Ref<AndroidManager> manager;
+
 AndroidManager& Manager() {
-  static Ref<AndroidManager> manager;
-  if (!manager) {
-    const Ref<Node> node = Node::Create(BRIDGE_NODE);
-    node->KeepAcrossScenes();
-    manager = node->Add<AndroidManager>();
-  }
+  if (!manager) NativeManager::Init();
   return *manager;
 }
 
 }  // namespace
+
+void NativeManager::Init() {
+  const Ref<Node> node = Node::Create(BRIDGE_NODE);
+  node->KeepAcrossScenes();
+  manager = node->Add<AndroidManager>();
+}
 
 INativeMessageBridge& NativeManager::NativeBridge() { return Manager(); }
 

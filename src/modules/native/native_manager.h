@@ -9,6 +9,9 @@ namespace Dravo::Module::Native {
 struct NativeManager {
   static INativeMessageBridge& NativeBridge();
   static Native::NativeEvent& NativeEvent();
+
+  // Makes the manager; the first use does so.
+  static void Init();
 };
 
 }  // namespace Dravo::Module::Native

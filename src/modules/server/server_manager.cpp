@@ -8,8 +8,6 @@
 namespace Dravo::Module::Server {
 namespace {
 
-constexpr const char* OS = "android";
-
 std::string Language() { return Core::LanguageProvider::IsKorean() ? "korean" : "english"; }
 
 // Where in the game a promotion was shown or clicked, and which.
@@ -23,12 +21,20 @@ WebForm Placement(int home, int list, int banner, int popup, const char* package
 
 }  // namespace
 
+std::string ServerManager::SERVER() {
+  return fmt::format("http://{}:{}", Settings::Current().serverHost, Settings::Current().serverPort);
+}
+
+std::string ServerManager::PackageName() { return Settings::Current().applicationId; }
+
+std::string ServerManager::AppVersion() { return TEN_HEROES_VERSION; }
+
 WebForm ServerManager::CreateBaseWWWForm() {
-  return {{"package_name", Settings::Current().applicationId}, {"os", OS}, {"language", Language()}};
+  return {{"package_name", PackageName()}, {"os", OS()}, {"language", Language()}};
 }
 
 WebForm ServerManager::CreateLogBaseWWWForm() {
-  return {{"package", Settings::Current().applicationId}, {"os", OS}, {"country", Language()}};
+  return {{"package", PackageName()}, {"os", OS()}, {"country", Language()}};
 }
 
 void ServerManager::InitRequest(Answer<InitResponse> callback) {
@@ -37,7 +43,7 @@ void ServerManager::InitRequest(Answer<InitResponse> callback) {
     initResponse = answer;
     callback(answer);
   };
-  StartRoutine(CWaitForResponse<InitResponse>("/rpc/mobile/other/main/init/v2/", CreateBaseWWWForm(), {this, keep}));
+  RequestToServer<InitResponse>(SERVER() + "/rpc/mobile/other/main/init/v2/", {this, keep});
 }
 
 void ServerManager::LogShowRequest(int home, int list, int banner, int popup, const std::string& popupPackage,
@@ -58,7 +64,7 @@ void ServerManager::LogEventRequest(const std::string& eventName, const std::str
 void ServerManager::SendLog(std::string_view kind, const WebForm& fields, Answer<LogResponse> callback) {
   WebForm form = CreateLogBaseWWWForm();
   form.insert(form.end(), fields.begin(), fields.end());
-  StartRoutine(CWaitForResponse(fmt::format("/rpc/mobile/advertise/{}", kind), std::move(form), std::move(callback)));
+  RequestToServer(fmt::format("{}/rpc/mobile/advertise/{}", SERVER(), kind), std::move(form), std::move(callback));
 }
 
 std::int64_t ServerManager::CurrentTimeMS() const {
@@ -68,15 +74,18 @@ std::int64_t ServerManager::CurrentTimeMS() const {
 }
 
 template <class Record>
-Routine ServerManager::CWaitForResponse(std::string path, WebForm form, Answer<Record> callback) {
-  const Settings& settings = Settings::Current();
-  if (settings.serverHost.empty()) {
+void ServerManager::RequestToServer(const std::string& url, WebForm form, Answer<Record> callback) {
+  StartRoutine(CWaitForResponse(url, std::move(form), std::move(callback)));
+}
+
+template <class Record>
+Routine ServerManager::CWaitForResponse(std::string url, WebForm form, Answer<Record> callback) {
+  if (Settings::Current().serverHost.empty()) {
     co_await NextFrame();
     callback(Record());
     co_return;
   }
 
-  const std::string url = fmt::format("http://{}:{}{}", settings.serverHost, settings.serverPort, path);
   if (ShowLog) Log::Info("<color=blue>Request :</color> url:{}\n{}", url, EncodeForm(form));
   WebRequest request = WebRequest::Post(url, form, limits);
   co_await Until([&request] { return request.IsDone(); });
@@ -91,5 +100,8 @@ Routine ServerManager::CWaitForResponse(std::string path, WebForm form, Answer<R
   }
   callback(answer);
 }
+
+template void ServerManager::RequestToServer(const std::string&, WebForm, Answer<InitResponse>);
+template void ServerManager::RequestToServer(const std::string&, WebForm, Answer<LogResponse>);
 
 }  // namespace Dravo::Module::Server

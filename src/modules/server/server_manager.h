@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,24 @@ class ServerManager final : public PersistentSingleton<ServerManager> {
   void LogEventRequest(const std::string& eventName, const std::string& type,  // "show" or "click"
                        Answer<LogResponse> callback = {});
 
+  // Posts to a whole address. The record is an InitResponse or a LogResponse.
+  template <class Record>
+  void RequestToServer(const std::string& url, WebForm form, Answer<Record> callback);
+  template <class Record>
+  void RequestToServer(const std::string& url, Answer<Record> callback) {
+    RequestToServer<Record>(url, CreateBaseWWWForm(), std::move(callback));
+  }
+
+  static WebForm CreateBaseWWWForm();
+  static WebForm CreateLogBaseWWWForm();
+  static std::string ByteToString(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
+  // Whom the game speaks to, and how it introduces itself.
+  static std::string SERVER();
+  static std::string PackageName();
+  static std::string AppVersion();
+  static std::string OS() { return "android"; }
+
   // The server's time by now; 0 without a start-up record.
   std::int64_t CurrentTimeMS() const;
 
@@ -37,12 +56,10 @@ class ServerManager final : public PersistentSingleton<ServerManager> {
   WebLimits limits{.seconds = 10, .bytes = 1 << 20};
 
  private:
-  static WebForm CreateBaseWWWForm();
-  static WebForm CreateLogBaseWWWForm();
   void SendLog(std::string_view kind, const WebForm& fields, Answer<LogResponse> callback);
 
   template <class Record>
-  Routine CWaitForResponse(std::string path, WebForm form, Answer<Record> callback);
+  Routine CWaitForResponse(std::string url, WebForm form, Answer<Record> callback);
 
   double _initTime = 0;
 };

@@ -1,8 +1,8 @@
 #include "modules/sound/sound_manager.h"
 
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "modules/sound/sound_util.h"
 
 namespace Dravo::Module::Sound {
 namespace {
@@ -17,7 +17,7 @@ std::string RootName(EAudioType type, int sounds) {
 }
 
 AudioClipPtr ChooseClip(const SoundSource& entry) {
-  AudioClipPtr clip = entry.clipDatas.empty() ? nullptr : Random::Pick(entry.clipDatas).GetClipOrNull();
+  AudioClipPtr clip = entry.clipDatas.empty() ? nullptr : Util::SelectRandom(entry.clipDatas).GetClipOrNull();
   if (!clip) ReportFault("targetClip is null: " + entry.key);
   return clip;
 }
@@ -50,25 +50,11 @@ void SoundManager::OnUpdate() {
 }
 
 void SoundManager::InitSoundSourceData(SoundSheets soundSourceDatas) {
-  _entries.clear();
   _soundSourceDatas = std::move(soundSourceDatas);
-  for (const auto& sheet : _soundSourceDatas) {
-    for (const SoundSource& entry : sheet->soundSourceList) _entries.emplace(entry.key, &entry);
-  }
 }
 
 const SoundSource* SoundManager::GetSoundSourceNull(std::string_view soundKey) const {
-  const auto [first, end] = _entries.equal_range(soundKey);
-  const auto hits = std::distance(first, end);
-  if (hits == 1) return first->second;
-
-  if (hits == 0) {
-    ReportFault(fmt::format("not exist key: {}", soundKey));
-  } else {
-    ReportFault(fmt::format("duplicated key (SoundSourceDataCount :: {} key count :: {}): {}", _soundSourceDatas.size(),
-                            hits, soundKey));
-  }
-  return nullptr;
+  return Util::GetSoundSourceNull(_soundSourceDatas, soundKey);
 }
 
 void SoundManager::PlayBGMByKey(std::string_view soundKey, Callback<> endCallback, bool isFadeVolume) {

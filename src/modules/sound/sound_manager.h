@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "modules/common/singleton.h"
@@ -88,7 +87,6 @@ class SoundManager final : public PersistentSingleton<SoundManager> {
   std::array<Channel, static_cast<int>(EAudioType::Size)> _channels{
       {{EAudioType::Bgm}, {EAudioType::Narration}, {EAudioType::Effect}}};
   SoundSheets _soundSourceDatas;
-  std::unordered_multimap<std::string_view, const SoundSource*> _entries;  // of those sheets, by key
 };
 
 }  // namespace Dravo::Module::Sound

@@ -26,4 +26,12 @@ void SoundSource::Describe(Fields& fields) {
 
 void SoundSourceData::Describe(Fields& fields) { fields.Required("soundSourceList", soundSourceList); }
 
+std::map<std::string, SoundSource> SoundSourceData::GetSoundSourcesDic() const {
+  std::map<std::string, SoundSource> entries;
+  for (const SoundSource& entry : soundSourceList) {
+    if (!entries.emplace(entry.key, entry).second) throw EngineError("a sound sheet repeats the key " + entry.key);
+  }
+  return entries;
+}
+
 }  // namespace Dravo::Module::Sound

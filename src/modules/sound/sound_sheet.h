@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ enum class ESoundType { Bgm, Narration, Effect };
 struct AudiClipData {
   void Describe(Fields& fields);
 
+  void AddClipKr(AudioClipPtr clip) { audioClipKr = std::move(clip); }
+  void AddClipEn(AudioClipPtr clip) { audioClipEn = std::move(clip); }
+
   // English falls back on Korean, but not the other way round.
   AudioClipPtr GetClipOrNull() const;
 
@@ -27,18 +31,27 @@ struct AudiClipData {
 
 namespace Dravo::Module::Sound {
 
+using Dravo::Util::Sound::AudiClipData;
+using Dravo::Util::Sound::ESoundType;
+
 // A sheet's entry: a key and the variants of which each play picks one.
 struct SoundSource {
   void Describe(Fields& fields);
 
   std::string key;
-  Util::Sound::ESoundType soundType = Util::Sound::ESoundType::Effect;  // a note; the caller picks the channel
-  std::vector<Util::Sound::AudiClipData> clipDatas;
+  ESoundType soundType = ESoundType::Effect;  // a note; the caller picks the channel
+  std::vector<AudiClipData> clipDatas;
 };
 
 // A sound sheet. The bake writes one for each owner: DataAssets/Sounds/<owner>.
 struct SoundSourceData {
   void Describe(Fields& fields);
+
+  void Add(SoundSource soundSource) { soundSourceList.push_back(std::move(soundSource)); }
+  void Clear() { soundSourceList.clear(); }
+
+  // A copy of the entries by key. Throws if a key is repeated.
+  std::map<std::string, SoundSource> GetSoundSourcesDic() const;
 
   std::vector<SoundSource> soundSourceList;
 };
