@@ -11,7 +11,7 @@ namespace {
 
 // The identifier comes from the server; encoded, it cannot change the rest of the address.
 void OpenStorePage(const std::string& identifier) {
-  if (identifier.empty()) return;
+  if (identifier.empty() || Settings::Current().storeAddress.empty()) return;
   const std::string encoded = EncodeForm({{"", identifier}}).substr(1);
   Application::OpenUrl(Settings::Current().storeAddress + encoded);
 }

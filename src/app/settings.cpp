@@ -43,8 +43,10 @@ int ReadNumber(const Data& value, int least, int most) {
 }
 
 std::string ReadWebAddress(const Data& value) {
-  if (!IsWebAddress(value.AsText())) value.Fail(value.Key() + " must be an http or https address");
-  return value.AsText();
+  const std::string address = ReadText(value);
+  if (!address.empty() && !IsWebAddress(address))
+    value.Fail(value.Key() + " must be empty, or an http or https address");
+  return address;
 }
 
 std::string ReadPage(const Data& value) {

@@ -80,6 +80,7 @@ TEST_F(NativeTest, NobodyIsLeftWaitingOnTheDesktopOrWithoutAPlugIn) {
 }
 
 TEST_F(NativeTest, OnlyWebAddressesFromTheServerReachTheBrowser) {
+  Bridge().MoreApp("there.is.no.store.yet");
   Settings::Current().storeAddress = "https://store.example/?id=";
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", ""}) {
     Bridge().ShowYoutube(url);

@@ -23,7 +23,7 @@ struct Settings {
   int serverPort = 0;
   std::string applicationId;
   int versionCode = 0;
-  std::string storeAddress;  // an application's identifier is appended
+  std::string storeAddress;  // an application's identifier is appended; empty: there is no store
   std::string bannerId;
   std::string interstitialId;
   Pages koreanPages;
