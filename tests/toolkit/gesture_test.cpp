@@ -198,6 +198,14 @@ TEST_F(GestureTest, EachPressTakesOnlyTheFrontGoal) {
   }
 }
 
+TEST_F(GestureTest, TheDistanceJudgeNeitherHidesNorIsHidden) {
+  MakeGoal("_type: Tap, _judgeWay: Distance", 1);
+  MakeGoal("_type: Tap", 2);
+  MakeGoal("_type: Tap, _judgeWay: Distance", 3);
+  Tap(GOAL);
+  EXPECT_EQ(heard, "complete complete complete");
+}
+
 TEST_F(GestureTest, ComesBackCleanAndSingleWhenSwitchedOffMidAttempt) {
   const auto gesture = MakeGoal("_type: DragAndDropCenterPos");
   Press(GOAL);

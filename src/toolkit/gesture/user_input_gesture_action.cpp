@@ -178,16 +178,18 @@ bool UserInputGestureAction::IsPointerOnGoal() const {
   return glm::distance(Pointer(), _goalObject->Position() + _addTouchPos) < _collectDistance;
 }
 
-// True if no other gesture's goal lies in front of this one's. Those behind are told now, because
+// True if no other goal's collider lies in front of this one's. Those behind are told now, because
 // this goal may be gone by the time that they look.
 bool UserInputGestureAction::ClaimTouch() {
+  if (_judgeWay != EJudgeWay::Collider) return true;
   std::vector<UserInputGestureAction*> rivals;
   std::vector<Node*> goals{_goalObject.Get()};
   Scenes::Root().Walk([&](Node& node) {
     for (const auto& component : node.Components()) {
       auto* rival = dynamic_cast<UserInputGestureAction*>(component.get());
       if (!rival || rival->IsDestroyed() || !rival->_checkLoop.IsRunning() || !rival->WantsThisFramesTouch()) continue;
-      if (rival->_goalObject == _goalObject || !rival->IsPointerOnGoal()) continue;
+      if (rival->_judgeWay != EJudgeWay::Collider || rival->_goalObject == _goalObject || !rival->IsPointerOnGoal())
+        continue;
       if (!rival->_goalObject->IsActiveInHierarchy()) continue;
       rivals.push_back(rival);
       goals.push_back(rival->_goalObject.Get());

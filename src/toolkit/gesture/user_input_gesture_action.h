@@ -13,7 +13,7 @@
 // Positions are in the game panel's space, and the goal's own position is taken to be in it too.
 // Presses are judged after the frame's updates, from the frame after the gesture was switched on.
 // The touch lock, a popup and a control under the pointer block presses, but never a release.
-// Where goals overlap, a press goes to the front one only.
+// Where goals' colliders overlap, a press goes to the front one only. The Distance judge ignores other goals.
 //
 // A gesture that starts disabled waits to be enabled, but disabling does not silence one that is
 // armed: destroy it, switch its node off or call StopAllRoutines.
