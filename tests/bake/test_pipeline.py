@@ -15,7 +15,7 @@ class PipelineTest(BakeCase):
         (self.out / "notes.txt").write_text("mine")
         piece.unlink()
         self.bake()
-        self.assertEqual(self.changed, 0)
+        self.assertEqual(self.changed, 1)  # the index, which lists the files
         self.assertFalse((self.out / "Scenes/Kite/game1.yaml").exists())
         self.assertTrue((self.out / "notes.txt").exists())
 

@@ -83,6 +83,11 @@ class SoundsTest(BakeCase):
         self.assertEqual(len(self.bake()["recordings"]), 3)
         self.assert_refused(self.write("cast/Sounds/effects.txt", "\neff_a: ding\n"), 2, "already defined")
 
+    def test_a_script_in_another_encoding_is_refused_with_its_line(self):
+        file = self.write(VOICES, "")
+        file.write_text("# note\n" + LINE, encoding="euc-kr")
+        self.assert_refused(file, 2, "not UTF-8")
+
     def test_bad_sources_are_refused_with_their_place(self):
         for path, text, line, reason in [
             (VOICES, "# note\nnarr_a | narrator | 네!\n", 2, "expected"),

@@ -22,3 +22,11 @@ class BakeError(Exception):
         super().__init__(f"{where}: {reason}")
         self.where = where
         self.reason = reason
+
+
+def read_source(file):
+    """The text of a source file, which must be UTF-8."""
+    try:
+        return file.read_text(encoding="utf-8")
+    except UnicodeDecodeError as error:
+        raise BakeError(Where(file, error.object.count(b"\n", 0, error.start) + 1), "not UTF-8 text") from None

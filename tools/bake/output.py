@@ -42,7 +42,8 @@ class Output:
 
     def save(self, folder):
         """Brings `folder` up to date, and returns how many files changed."""
-        files = {**self._files, INDEX: json.dumps(self.index, sort_keys=True).encode()}
+        index = {**self.index, "files": sorted(self._files)}
+        files = {**self._files, INDEX: json.dumps(index, sort_keys=True).encode()}
         manifest = folder / MANIFEST
         before = set(manifest.read_text().splitlines()) if manifest.exists() else set()
         for path in before - files.keys():

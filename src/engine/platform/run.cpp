@@ -2,11 +2,14 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/resources/index.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -22,6 +25,7 @@ constexpr int MAX_STEPS_PER_DRAWING = 4;
 }  // namespace
 
 void Run(Engine& engine, Window& window) {
+  Resources::RequireAllFiles();
   AudioDevice audio;
   std::string shownScene;
   WallClock::time_point due = WallClock::now();
@@ -37,6 +41,7 @@ void Run(Engine& engine, Window& window) {
     due = std::max(due, now - FRAME * (MAX_STEPS_PER_DRAWING - 1));
     do {
       engine.Step();
+      if (SceneLoader::HasFailed()) throw EngineError("a scene cannot be loaded");
       audio.Update();
       due += FRAME;
     } while (due <= now && !Application::IsQuitting());

@@ -30,6 +30,7 @@ PixelRect ViewportIn(glm::ivec2 surface) {
 struct Video {
   explicit Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // without a driver, probing GLX ends the process unexplained
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (offscreen) {

@@ -44,5 +44,6 @@ class Window {
   std::unique_ptr<Parts> _parts;
 };
 
-// Plays in real time, with sound, until the application quits.
+// Plays in real time, with sound, until the application quits. Throws if a file of the game is missing
+// or a scene cannot be loaded, since there would be nothing to play.
 void Run(Engine& engine, Window& window);

@@ -25,6 +25,7 @@ struct ResourceIndex {
   std::map<std::string, Picture, std::less<>> pictures;
   std::map<std::string, float, std::less<>> recordingLengths;
   std::map<std::string, std::string, std::less<>> sceneOwners;
+  std::vector<std::string> files;  // all that the bake wrote
 };
 
 namespace Resources {
@@ -32,5 +33,8 @@ namespace Resources {
 // Throws when the folder holds no baked game. An empty path opens a game without resources.
 void Open(const std::filesystem::path& folder);
 const ResourceIndex& Index();
+
+// Throws unless every file of the index is there.
+void RequireAllFiles();
 
 }  // namespace Resources

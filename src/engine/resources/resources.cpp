@@ -38,6 +38,7 @@ ResourceIndex ParseIndex(const std::string& text) {
   }
   json.at("recordings").get_to(parsed.recordingLengths);
   json.at("scenes").get_to(parsed.sceneOwners);
+  parsed.files = json.value("files", parsed.files);
   return parsed;
 }
 
@@ -52,6 +53,15 @@ void Resources::Open(const std::filesystem::path& folder) {
     bakedIndex = ParseIndex(Read("index.json"));
   } catch (const std::exception&) {
     throw EngineError("the game's data is missing or damaged in " + folder.string());
+  }
+}
+
+void Resources::RequireAllFiles() {
+  for (const std::string& file : bakedIndex.files) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(Locate(file), ignored)) {
+      throw EngineError(fmt::format("the game's data in {} is incomplete: {} is missing", root.string(), file));
+    }
   }
 }
 

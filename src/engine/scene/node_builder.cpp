@@ -1,6 +1,8 @@
 #include "engine/scene/node_builder.h"
 
 #include "engine/scene/world.h"
+#include "engine/skeleton/figure_check.h"
+#include "engine/skeleton/skeleton_animation.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ Ref<Node> NodeBuilder::Build(std::span<const NodePlan> plans, Node& parent, std:
   try {
     for (const auto& [component, plan] : builder._planned) {
       Fields::Of(*component).Read(plan->fields, *plan->where, &component->GetNode());
+      if (dynamic_cast<SkeletonAnimation*>(component)) CheckFigureFields(plan->fields);
     }
   } catch (...) {
     for (Node* root : roots) root->Detach();

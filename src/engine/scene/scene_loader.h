@@ -15,6 +15,9 @@ void Update();
 // True while the files or the pictures of a scene are being read in the background.
 bool IsBusy();
 
+// Whether a scene could not be built. The reason was reported as a fault.
+bool HasFailed();
+
 // The name of the scene that is on its way in.
 std::optional<std::string> Incoming();
 

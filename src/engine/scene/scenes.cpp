@@ -16,6 +16,7 @@ struct PendingScene {
 };
 
 bool inBackground = false;
+bool hasFailed = false;
 std::optional<PendingScene> pending;
 std::string currentName;
 std::function<bool(const std::string&)> readyTest;
@@ -45,11 +46,13 @@ NodePlan PlanScene(const std::string& name) {
 }
 
 void Activate(PendingScene scene) {
+  hasFailed = true;  // unless nothing below throws
   const NodePlan plan = scene.plan.get();
   World& world = World::Current();
   world.Unload(false);
   currentName = scene.name;
   NodeBuilder::Build(plan.children, world.Root());
+  hasFailed = false;
   scene.load->progress = 1;
   Scenes::cameIn.Raise(currentName);
 }
@@ -70,7 +73,10 @@ void SceneLoader::Reset(bool loadInBackground) {
   inBackground = loadInBackground;
   pending.reset();
   currentName.clear();
+  hasFailed = false;
 }
+
+bool SceneLoader::HasFailed() { return hasFailed; }
 
 void SceneLoader::Update() {
   if (!pending || IsBusy()) return;

@@ -195,6 +195,13 @@ TEST_F(SkeletonTest, ACopyThatIsOffAnswersButItsClockStands) {
   ExpectBoneAt("root", {30, 0});
 }
 
+TEST_F(SkeletonTest, AWrongClipOrSkinStopsTheLoadWithItsLine) {
+  for (const std::string field : {"animation", "skin"}) {
+    EXPECT_THAT([&] { Build("active: false\nSkeletonAnimation:\n  data: robot\n  " + field + ": dwarf"); },
+                testing::ThrowsMessage<EngineError>(testing::AllOf(HasSubstr(":4:"), HasSubstr("dwarf"))));
+  }
+}
+
 TEST_F(SkeletonTest, AFollowerAndANewBoxFitTheFigure) {
   robot->GetNode().SetPosition({100, 0});
   const Rect box = robot->GetNode().Add<BoxCollider>()->WorldBounds();

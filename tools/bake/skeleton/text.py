@@ -5,7 +5,7 @@ import math
 
 import yaml
 
-from ..errors import BakeError, Where
+from ..errors import BakeError, Where, read_source
 
 
 class Place:
@@ -98,7 +98,7 @@ def as_table(value):
 
 def read(file):
     try:
-        node = yaml.compose(file.read_text(encoding="utf-8"), getattr(yaml, "CSafeLoader", yaml.SafeLoader))
+        node = yaml.compose(read_source(file), getattr(yaml, "CSafeLoader", yaml.SafeLoader))
     except yaml.MarkedYAMLError as error:
         raise BakeError(Where(file, error.problem_mark.line + 1), error.problem) from None
     return as_table(_convert(node, file)) if node else Table().placed(file, 1)

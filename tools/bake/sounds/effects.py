@@ -8,7 +8,7 @@ from pathlib import Path
 
 import numpy as np
 
-from ..errors import Where
+from ..errors import Where, read_source
 from . import audio, midi, synth
 from .audio import SoundError
 
@@ -159,7 +159,7 @@ def _parse_layer(text, recipes):
 def _read(path, recipes):
     """Yields each effect as soon as its first line has been read."""
     effect = None
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate(read_source(path).splitlines(), 1):
         line = re.sub(r"(^|\s)#.*", "", line).strip()
         if not line:
             continue

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import numpy as np
 
+from ..errors import read_source
 from . import audio, midi
 from .audio import SoundError
 
@@ -74,4 +75,4 @@ def render(text):
 
 
 def write(file, target):
-    return audio.write_ogg(target, render(file.read_text(encoding="utf-8")), QUALITY)
+    return audio.write_ogg(target, render(read_source(file)), QUALITY)

@@ -3,7 +3,7 @@
 import re
 from dataclasses import dataclass, field
 
-from ..errors import Where
+from ..errors import Where, read_source
 from .audio import SoundError, blamed_on
 from .voices import MOODS, SPEAKERS, Delivery
 
@@ -55,7 +55,7 @@ def _parse_texts(korean, english):
 
 def read(path):
     speeches = []
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate(read_source(path).splitlines(), 1):
         if not line.strip() or line.lstrip().startswith("#"):
             continue
         where = Where(path, number)
