@@ -103,6 +103,23 @@ TEST_F(FiveDuelsTest, TheBeamShieldsHerAndDrainsTheEnemyTenTimesASecond) {
   EXPECT_FALSE(enemy->IsInBeam());
 }
 
+TEST_F(FiveDuelsTest, AHitThatWearsOffAfterTheLastDefeatDoesNotEndHerCheering) {
+  constexpr int HAPPY_ANIMATION = 3;
+  LeaveTheFight();
+  for (const Ref<Node>& next : FindNode("Enemies")->Children()) {
+    ASSERT_TRUE(RunUntil([&] { return next->IsActive(); }));
+    enemy = next->Get<CaptainSurri_Game3_Enemy>();
+    while (enemy->Strength() > 0.1f) HitEnemy();
+    PutOnSurri("CaptainSurri_EnemyShot");
+    while (!enemy->IsDefeated()) HitEnemy();
+  }
+  ASSERT_TRUE(surri->HasTag(ETag::HitLaiser));
+  const int shots = TimesPlayed(GUN);
+  ASSERT_TRUE(RunUntil([&] { return gameEnds == 1; }));
+  EXPECT_EQ(TimesPlayed(GUN), shots);
+  EXPECT_TRUE(surri->Get<SkeletonAnimation>()->IsPlaying(HAPPY_ANIMATION));
+}
+
 TEST_F(FiveDuelsTest, TheFifthDefeatIsShownInSlowMotionAndEndsTheGame) {
   ASSERT_TRUE(PlayUntil([&] { return game->GameStep() == CaptainSurri_Game3::ENEMY_COMPLETE_COUNT; }));
   EXPECT_EQ(Time::Scale(), 0.25f);

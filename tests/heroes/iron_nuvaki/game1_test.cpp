@@ -74,4 +74,16 @@ TEST_F(RocksTest, TheThirtiethBreakWins) {
   for (const char* name : {"Gumo", "Blimo"}) EXPECT_TRUE(Named(game, name)->Get<SkeletonAnimation>()->IsPlaying(4));
 }
 
+TEST_F(RocksTest, WhatIsStillFallingAtTheWinCanNoLongerBeHit) {
+  const Ref<Node> obstacle = Obstacles().front()->GetNode();
+  ASSERT_TRUE(RunUntil([&] { return obstacle->Y() < 600; }));
+  IronNuvaki_Game1::currentHitGauge = 1;
+  ASSERT_TRUE(RunUntil(IsTouchLocked));
+
+  MakeProp("IronNuvaki_Game1_Laiser", game->GetNode(), obstacle->Position());
+  RunFor(1);
+  EXPECT_EQ(Broken(), 30);
+  EXPECT_TRUE(obstacle->Parent()->Child(0)->Get<SkeletonAnimation>()->IsPlaying(4));
+}
+
 }  // namespace

@@ -87,6 +87,10 @@ TEST_F(TowerTest, AGuardTouchedInItsWindUpDoesNotStayFrozen) {
   RunFor(0.3f);
   EXPECT_EQ(figure->timeScale, 1);
   EXPECT_EQ(glm::abs(guard->Scale()), Vec2(1, 1));
+
+  const Vec2 stoppedAt = guard->Position();
+  RunFor(1);
+  EXPECT_NE(guard->X(), stoppedAt.x);
 }
 
 }  // namespace

@@ -129,4 +129,18 @@ TEST_F(DuelTest, DefeatedInTheBeamTavoStaysDownAndTheGameEndsOnce) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DuelTest, DefeatedAtTheEndOfAWindUpTavoFiresNoMissile) {
+  while (tavo->Strength() > 0) {
+    Tavo::currentFeverHitCount = 0;
+    Hit(tavo, HERO_SHOT);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !tavo->IsWindingUp(); }));
+  ASSERT_TRUE(RunUntil([&] { return tavo->IsWindingUp(); }));
+  RunFor(0.85f);
+  Hit(tavo, HERO_SHOT);
+  ASSERT_TRUE(tavo->IsDefeated());
+  EXPECT_EQ(Heard("eff_game3_gun4", 5), 0);
+  EXPECT_EQ(TimesPlayed("eff_game3_gun3"), 0);
+}
+
 }  // namespace
