@@ -16,6 +16,7 @@ constexpr float FEVER_DRAIN = 0.2f;  // of the gauge, a second
 constexpr Vec2 TAVO_CRASH_SITE{DESIGN_SIZE.x, -200};
 constexpr float TAVO_FALL_SPEED = 250;
 constexpr Vec2 ABOVE_SURRI{120, 633};
+constexpr float LOOK_UP_HEIGHT = 280;
 
 }  // namespace
 
@@ -25,6 +26,7 @@ void IronNuvaki_Game3::Describe(Fields& fields) {
   fields.Required("_nuvakiSkeletonAnimation", _nuvakiSkeletonAnimation);
   fields.Required("_tavoSkeletonAnimation", _tavoSkeletonAnimation);
   fields.Required("_successParticle", _successParticle);
+  fields.Required("_foregroundTransform", _foregroundTransform);
   fields.Required("_feverLoopBgParentTransform", _feverLoopBgParentTransform);
   fields.Required("_superItemParentTransform", _superItemParentTransform);
   fields.Required("_feverModeFinishActorEvent", _feverModeFinishActorEvent);
@@ -121,6 +123,8 @@ Routine IronNuvaki_Game3::CoCompleteGame() {
   Tween(tavo).Jump(TAVO_CRASH_SITE, 50, 1, tavo.Y() / TAVO_FALL_SPEED);
   co_await Wait(1.5f);
 
+  // His leap to Surri goes over the top of the screen, so the view follows him up and down again.
+  Tween(_foregroundTransform).MoveY(-LOOK_UP_HEIGHT, 2).With(Ease::InOutSine).Loops(2, LoopType::Yoyo);
   _nuvakiSkeletonAnimation->Loop(EHeroAnimation::Fly);
   Tween(hero).Jump(ABOVE_SURRI, 300, 1, 3).With(Ease::Flash);
   Tween(hero).Scale(0.8f, 3);

@@ -28,6 +28,7 @@ class IronNuvaki_Game3 final : public MiniGame {
 
   Ref<SkeletonAnimation> _surriSkeletonAnimation, _nuvakiSkeletonAnimation, _tavoSkeletonAnimation;
   Ref<Particles> _successParticle;
+  Ref<Node> _foregroundTransform;         // all but the sky
   Ref<Node> _feverLoopBgParentTransform;  // its child holds the frames and their loop
   Ref<Node> _superItemParentTransform;
   Event<> _feverModeFinishActorEvent, _feverModeFinishEnemyEvent;
