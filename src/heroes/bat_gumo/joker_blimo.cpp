@@ -2,6 +2,7 @@
 
 #include "heroes/bat_gumo/game3.h"
 #include "heroes/bat_gumo/peekaboo.h"
+#include "heroes/shared/game_speed.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -131,7 +132,7 @@ Routine JokerBlimo::CoComeRound(float drop, float seconds, float shareBehind) {
 Routine JokerBlimo::CoMoveToGumo(Vec2 arrivePos, float speed, ELocation facing) {
   _currentLocation = facing;
   for (;;) {
-    if (!IsTouchLocked() && Time::Scale() != 0) {
+    if (!IsTouchLocked() && !IsGamePaused()) {
       GetNode().SetPosition(MoveTowards(GetNode().Position(), arrivePos, speed));
       if (GetNode().Position() == arrivePos) break;
     }
@@ -210,7 +211,7 @@ void JokerBlimo::Leave() {
 Routine JokerBlimo::CoCompleteGame() {
   Skeleton()->order = DEFEAT_SORTING_ORDER;
   _completeGameEvent.Raise();
-  Time::SetScale(DEFEAT_TIME_SCALE);
+  SetGameSpeed(DEFEAT_TIME_SCALE);
   GetNode().SetParent(GetNode().Parent()->Parent());
 
   const float x = GetNode().X();
@@ -224,6 +225,6 @@ Routine JokerBlimo::CoCompleteGame() {
   co_await Tween(this).Jump(fall / 2.0f, 25, 1, FALL_TIME / 4).Relative().With(Ease::Flash);
 
   _gumoAnimation->Loop(isLeft ? EGumoAnimation::RightHappy : EGumoAnimation::LeftHappy);
-  Time::SetScale(1);
+  SetGameSpeed(1);
   SkeletalAnimation::Fade(Skeleton(), 0, 0.25f);
 }

@@ -1,6 +1,7 @@
 #include "heroes/captain_surri/game3.h"
 
 #include "heroes/captain_surri/scenery.h"
+#include "heroes/shared/game_speed.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ Routine CaptainSurri_Game3::CoEnemyDeadCallBack() {
 Routine CaptainSurri_Game3::CoCompleteGame() {
   LockTouch();
   Surri()->EndGame();
-  Time::SetScale(SLOW_MOTION);
+  SetGameSpeed(SLOW_MOTION);
   co_await Wait(0.55f);
-  Time::SetScale(1);
+  SetGameSpeed(1);
   co_await Wait(1);
 
   PlayEffect("eff_surri_joy_01");

@@ -2,6 +2,7 @@
 
 #include "heroes/hulk_blimo/road_object.h"
 #include "heroes/hulk_blimo/runner.h"
+#include "heroes/shared/game_speed.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -33,9 +34,6 @@ constexpr float POWER = 125;
 constexpr float LIMIT_DISTANCE = 170;
 constexpr float FRONT_BOUND = DESIGN_CENTER.x + LIMIT_DISTANCE;
 constexpr float REAR_BOUND = DESIGN_CENTER.x - 1.5f * LIMIT_DISTANCE;
-
-// The popup pauses the game by the time scale, so the run must not write that meanwhile.
-bool IsPaused() { return Time::Scale() == 0; }
 
 }  // namespace
 
@@ -79,7 +77,7 @@ Routine HulkBlimo_Game2::CoGameLoop() {
 
 Routine HulkBlimo_Game2::CoMoveBlimo() {
   while (_backGroundTransform->X() > FINISH_X) {
-    if (!IsPaused()) {
+    if (!IsGamePaused()) {
       JudgeLevel();
       Scroll();
     }
@@ -96,16 +94,14 @@ void HulkBlimo_Game2::JudgeLevel() {
   };
 
   if (advances(EGameLevel::Run, SPRINT_X, EGameLevel::HalfMap)) {
-    Tweens::Value(this, Time::Scale(), SPRINT_TIME_SCALE, 1, [](float scale) {
-      if (!IsPaused()) Time::SetScale(scale);
-    });
+    Tweens::Value(this, Time::Scale(), SPRINT_TIME_SCALE, 1, SetGameSpeed);
   }
   if (advances(EGameLevel::HalfMap, LAST_OBJECT_X, EGameLevel::FinishLoadMap)) {
     StopRoutine(&HulkBlimo_Game2::CoMakeFactory);
     StartRoutine(&HulkBlimo_Game2::CoPlayFinishNarr);
   }
   if (advances(EGameLevel::FinishLoadMap, SLOW_DOWN_X, EGameLevel::TavoAndWenziMap)) {
-    Time::SetScale(1);
+    SetGameSpeed(1);
     LockTouch();
   }
 }

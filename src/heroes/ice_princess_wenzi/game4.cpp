@@ -1,6 +1,7 @@
 #include "heroes/ice_princess_wenzi/game4.h"
 
 #include "heroes/ice_princess_wenzi/figures.h"
+#include "heroes/shared/game_speed.h"
 
 using namespace IceFigures;
 
@@ -76,7 +77,7 @@ void IcePrincessWenzi_Game4::CompleteGameCallBack() {
 
 Routine IcePrincessWenzi_Game4::CoCompleteGame() {
   co_await Wait(1);
-  Time::SetScale(SLOW_MOTION);
+  SetGameSpeed(SLOW_MOTION);
   StartRoutine(&IcePrincessWenzi_Game4::CoEndNarration);
   PlayEffect("eff_game4_end");
   _bridgeEffectAnimation->Play(EBridgeAnimation::Gather).Then(EBridgeAnimation::Reveal);
@@ -87,7 +88,7 @@ Routine IcePrincessWenzi_Game4::CoCompleteGame() {
   _castleObj->SetActive(true);
   co_await Wait(0.5f);
 
-  Time::SetScale(1);
+  SetGameSpeed(1);
   _wenziSkeletonAnimation->Loop(EAnimation::Walk);
   _surriSkeletonAnimation->Loop(ESurriAnimation::Walk);
   Tween(_wenziSkeletonAnimation).Follow(WENZI_PATH, CASTLE_WALK_TIME);

@@ -1,6 +1,7 @@
 #include "heroes/iron_nuvaki/game3_enemy.h"
 
 #include "heroes/iron_nuvaki/game3.h"
+#include "heroes/shared/game_speed.h"
 #include "heroes/shared/props.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -154,10 +155,10 @@ Routine IronNuvaki_Game3_Enemy::CoCompleteGame() {
   _endGameActorEvent.Raise();
   co_await Wait(0.15f);
 
-  Time::SetScale(SLOW_MOTION);
+  SetGameSpeed(SLOW_MOTION);
   StopMoving();
   ShowEffect(_explosionEffectSkeletonAnimation);
   Body()->SetEnabled(false);
   co_await Wait(0.5f);
-  Time::SetScale(1);
+  SetGameSpeed(1);
 }

@@ -1,5 +1,6 @@
 #include "heroes/spider_wenzi/game2.h"
 
+#include "heroes/shared/game_speed.h"
 #include "heroes/shared/props.h"
 #include "heroes/spider_wenzi/bully.h"
 #include "toolkit/objects/skeletal_animation.h"
@@ -122,13 +123,13 @@ Routine SpiderWenzi_Game2::CoMoveGauge() {
   for (;;) {
     if (!_isGamePause) _gaugeBar->SetFillAmount(Progress() + Time::Delta() * GAUGE_FILL_POWER);
     if (Progress() >= NORMAL_FILL && _currentGameLevel == EGameLevel::Eazy) {
-      Time::SetScale(NORMAL_TIMESCALE);
+      SetGameSpeed(NORMAL_TIMESCALE);
       _currentGameLevel = EGameLevel::Normal;
     } else if (Progress() >= HARD_FILL && _currentGameLevel == EGameLevel::Normal) {
-      Time::SetScale(HARD_TIMESCALE);
+      SetGameSpeed(HARD_TIMESCALE);
       _currentGameLevel = EGameLevel::Hard;
     } else if (Progress() >= ROOF_FILL) {
-      Time::SetScale(1);
+      SetGameSpeed(1);
       StartRoutine(&SpiderWenzi_Game2::CoCompleteGame);
       co_return;
     }

@@ -1,5 +1,6 @@
 #include "heroes/super_nuvaki/game2.h"
 
+#include "heroes/shared/game_speed.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 
 namespace {
@@ -288,13 +289,13 @@ Routine SuperNuvaki_Game2::CoCompleteGame() {
   PlayNarration("narr_supernuvaki_game2_13");
   _enemyCharacter->Play(EnemyClip(LAST_BOUT, EEnemyAnimation::Break));
   _superNuvakiCharacter->Play(EHeroAnimation::Blast);
-  Time::SetScale(0.5f);
+  SetGameSpeed(0.5f);
   co_await Wait(0.667f);
   PlayEffect("eff_game2_explosion2");
   _superNuvakiCharacter->Loop(EHeroAnimation::Hover);
   TurnMeteorIntoStars();
   co_await Wait(0.667f);
-  Time::SetScale(1);
+  SetGameSpeed(1);
   co_await Wait(1.599f);
 
   Enemy().SetActive(false);

@@ -1,5 +1,6 @@
 // ThorTavo_Game2 from the full gauge to its end.
 
+#include "heroes/shared/game_speed.h"
 #include "heroes/thor_tavo/game2.h"
 #include "heroes/thor_tavo/hole_monster.h"
 #include "heroes/thor_tavo/thunder.h"
@@ -120,7 +121,7 @@ Routine ThorTavo_Game2::CoLastBlow() {
   _flytavoSkeletonAnimation->Play(ETavoTwoStepAnimation::HammerShot);
   co_await Wait(0.15f);
 
-  Time::SetScale(SLOW_MOTION);
+  SetGameSpeed(SLOW_MOTION);
   Tween(this).Scale(CLOSE_UP, 0.2f);
   co_await Wait(0.2f);
 
@@ -130,7 +131,7 @@ Routine ThorTavo_Game2::CoLastBlow() {
 
   for (const auto& monster : monsters) Tween(monster).MoveY(0, 1);
   GetNode().SetScale(1);
-  Time::SetScale(1);
+  SetGameSpeed(1);
   _flytavoSkeletonAnimation->Loop(ETavoTwoStepAnimation::Happy);
   _fullParticle->StartAction(DESIGN_CENTER);
   co_await Wait(3);

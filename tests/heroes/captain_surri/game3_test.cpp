@@ -128,4 +128,13 @@ TEST_F(FiveDuelsTest, TheFifthDefeatIsShownInSlowMotionAndEndsTheGame) {
   EXPECT_EQ(TimesPlayed("narr_captainsurri_game3_13"), 1);
 }
 
+TEST_F(FiveDuelsTest, APopupThatOpensAsTheSlowMotionEndsStillPausesTheGame) {
+  ASSERT_TRUE(PlayUntil([&] { return Time::Scale() == 0.25f; }));
+  const double end = Time::Now() + 0.55;
+  ASSERT_TRUE(RunUntil([&] { return Time::HasReached(Time::Now() + Time::Delta(), end); }));
+  Input::PressBackKey();
+  Step(2);
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
 }  // namespace
