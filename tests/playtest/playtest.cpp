@@ -68,6 +68,7 @@ class Playtest : public Object {
     _stats.EndUpdate();
     if (_options.draw) Draw();
     _stats.EndFrame(_scenes != scenesBefore);
+    if (_trace) _trace->Update();
   }
 
   // The real game plays on while a scene loads. Here play stands still, so that runs repeat, but the

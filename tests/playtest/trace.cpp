@@ -19,14 +19,24 @@ Trace::Trace(const std::filesystem::path& file) : _file(file) {
   Diagnostics::componentStarted.Add(this,
                                     [this](const Component& component) { Write("start", component.ClassName(), {}); });
   SoundManager::soundBegan.Add(this, [this](const SourceData& sound) {
-    Write("sound", sound.key, {{"length", Rounded(sound.length)}});
+    Write(
+        "sound", sound.key,
+        {{"length", Rounded(sound.length)}, {"clip", sound.source->clip->Path()}, {"channel", EnumName(sound.eType)}});
+    _playing.push_back({sound.GetNode().Get<SourceData>(), sound.key, Time::Frame()});
   });
   GameManager::GameEndCallBackEvent.Add(this, [this] { Write("game_end", Scenes::CurrentName(), {}); });
   Diagnostics::faulted.Add(this, [this](std::string_view fault) { Write("error", fault, {}); });
 }
 
+void Trace::Update() {
+  std::erase_if(_playing, [this](const Playing& playing) {
+    if (!playing.sound) Write("sound_end", playing.key, {{"began", playing.firstFrame}});
+    return !playing.sound;
+  });
+}
+
 void Trace::Write(std::string_view event, std::string_view name, nlohmann::ordered_json extra) {
-  nlohmann::ordered_json line{{"t", Rounded(Time::Now())}, {"event", event}, {"name", name}};
+  nlohmann::ordered_json line{{"t", Rounded(Time::Now())}, {"frame", Time::Frame()}, {"event", event}, {"name", name}};
   if (extra.is_object()) line.update(extra);
   _file << line << '\n';
 }
