@@ -61,6 +61,13 @@ TEST_F(RoofTest, SheThrowsUpwardsWithTheNearerHand) {
   }
 }
 
+TEST_F(RoofTest, ATapOnHimAtHisRightHandTurnIsNeverATapOnTheHomeButton) {
+  ASSERT_TRUE(RunUntil([&] { return Place().x > 1129; }));
+  const Vec2 buttonCorner = FindNode("HomeButton")->WorldPosition() - Vec2(56);
+  const auto under = Physics::OverlapPointAll(buttonCorner);
+  EXPECT_EQ(std::ranges::count(under, goblin->GetNode().Get<Collider>()), 0);
+}
+
 TEST_F(RoofTest, HitsSlowHimToAFloorAndWearOff) {
   const Ref<SkeletonAnimation> figure = goblin->GetNode().Get<SkeletonAnimation>();
   HitUntil(12);
