@@ -1,6 +1,6 @@
 #include "heroes/rainbow_surri/game3.h"
 
-#include "core/shell_state.h"
+#include "heroes/shared/drop.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -252,7 +252,7 @@ void RainbowSurri_Game3::PotInMaterialFailCallBack() {
 }
 
 void RainbowSurri_Game3::PotInMaterialCompleteCallBack() {
-  if (MainSceneState::isPopupState || Ui::IsPointerOverControl()) return PotInMaterialFailCallBack();
+  if (IsDropBlocked()) return PotInMaterialFailCallBack();
   const Ref<Node> material = std::exchange(_currentMaterial, nullptr);
   if (!material) return;
   MATERIAL_REMINDER.Start(_soundController);

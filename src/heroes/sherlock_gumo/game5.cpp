@@ -1,9 +1,9 @@
 #include "heroes/sherlock_gumo/game5.h"
 
+#include "heroes/shared/drop.h"
 #include "heroes/shared/pulse.h"
 #include "heroes/shared/sticker_relay.h"
 #include "heroes/sherlock_gumo/celebration.h"
-#include "heroes/sherlock_gumo/drop.h"
 #include "heroes/sherlock_gumo/game4.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 
