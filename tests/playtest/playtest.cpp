@@ -51,7 +51,8 @@ class Playtest : public Object {
     }
     if (_options.draw || !_options.shots.empty()) _window.emplace(WindowOptions{.offscreen = true});
     while (!_isOver && !_failure) {
-      while (SceneLoader::IsBusy()) DrawWhileLoading();
+      // The real game plays on while a scene is read. Here play stands still, so that runs repeat.
+      while (SceneLoader::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       PlayFrame();
       WatchForProgress();
       if (!_options.shots.empty() && (_failure || Time::HasReached(Time::Now(), _nextShot))) TakeShot();
@@ -66,24 +67,13 @@ class Playtest : public Object {
     _stats.BeginFrame();
     _engine.Step();
     _stats.EndUpdate();
-    if (_options.draw) Draw();
+    if (_options.draw) {
+      _window->Draw();
+      _window->WaitUntilDrawn();
+      _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
+    }
     _stats.EndFrame(_scenes != scenesBefore);
     if (_trace) _trace->Update();
-  }
-
-  // The real game plays on while a scene loads. Here play stands still, so that runs repeat, but the
-  // frames are drawn at the real pace and counted, with the uploads that fall in them.
-  void DrawWhileLoading() {
-    const auto nextFrame = std::chrono::steady_clock::now() + std::chrono::duration<double>(Time::FRAME);
-    _stats.BeginFrame();
-    Draw();
-    std::this_thread::sleep_until(nextFrame);
-  }
-
-  void Draw() {
-    _window->Draw();
-    _window->WaitUntilDrawn();
-    _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
   }
 
   void OnSceneCameIn(const std::string& scene) {

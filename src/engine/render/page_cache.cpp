@@ -4,15 +4,13 @@
 #include "engine/platform/heap.h"
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
+#include "engine/resources/packed_file.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 namespace {
 
-using WallClock = std::chrono::steady_clock;
-
-constexpr auto READING_PER_FRAME = std::chrono::milliseconds(4);
-constexpr int ROWS_AT_ONCE = 32;
+constexpr int STRIP_ROWS = 32;
 
 bool BelongsTo(const std::string& scene, int index) {
   const ResourceIndex& resources = Resources::Index();
@@ -22,76 +20,49 @@ bool BelongsTo(const std::string& scene, int index) {
          (owner == sceneOwner->second || owner == "common" || owner == "cast");
 }
 
-int PageCount() { return static_cast<int>(Resources::Index().pages.size()); }
+// Strip by strip, so that the page is never in memory twice.
+void FillBoundTexture(const ResourceIndex::Page& page) {
+  PackedFile file(page.file);
+  std::vector<Pixel> strip;
+  for (int top = 0; top < page.height; top += STRIP_ROWS) {
+    const int rows = std::min(STRIP_ROWS, page.height - top);
+    strip.resize(static_cast<std::size_t>(rows) * page.width);
+    file.Read(std::as_writable_bytes(std::span(strip)));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
+}
 
 }  // namespace
 
 PageCache::PageCache() {
-  SceneLoader::SetReadyTest([this](const std::string& scene) { return HasPagesOf(scene); });
-  if (const auto incoming = SceneLoader::Incoming()) ReadPagesOf(*incoming, Deadline::max());
+  if (const auto incoming = SceneLoader::Incoming()) HoldPagesOf(*incoming);
 }
 
-PageCache::~PageCache() { SceneLoader::SetReadyTest({}); }
-
 void PageCache::Update() {
-  const std::optional<std::string> incoming = SceneLoader::Incoming();
-  const std::string& scene = incoming ? *incoming : Scenes::CurrentName();
-  if (scene != _scene || incoming.has_value() != _isIncoming) {
-    _scene = scene;
-    _isIncoming = incoming.has_value();
-    const auto isSpare = [this](const auto& entry) {
-      return !BelongsTo(_scene, entry.first) && !(_isIncoming && entry.second.wasDrawn);
-    };
-    if (std::erase_if(_pages, isSpare) > 0) Heap::Trim();
-  }
-  for (auto& [index, page] : _pages) page.wasDrawn = false;
-  ReadPagesOf(_scene, WallClock::now() + READING_PER_FRAME);
+  if (_scene != Scenes::CurrentName()) HoldPagesOf(_scene = Scenes::CurrentName());
 }
 
 void PageCache::Bind(int index) {
-  Read(index, Deadline::max());
-  Page& page = _pages[index];
-  page.texture->Bind();
-  page.wasDrawn = true;
-}
-
-bool PageCache::HasPagesOf(const std::string& scene) const {
-  for (int index = 0; index < PageCount(); ++index) {
-    const auto page = _pages.find(index);
-    if (BelongsTo(scene, index) && (page == _pages.end() || !page->second.IsWhole())) return false;
+  if (const auto held = _pages.find(index); held != _pages.end()) {
+    held->second.Bind();
+    return;
   }
-  return true;
-}
-
-void PageCache::ReadPagesOf(const std::string& scene, Deadline deadline) {
-  for (int index = 0; index < PageCount() && WallClock::now() < deadline; ++index) {
-    if (BelongsTo(scene, index)) Read(index, deadline);
-  }
-}
-
-void PageCache::Read(int index, Deadline deadline) {
-  Page& page = _pages[index];
-  if (page.IsWhole()) return;
-  const ResourceIndex::Page& source = Resources::Index().pages[index];
+  const ResourceIndex::Page& page = Resources::Index().pages[index];
   try {
-    if (!page.texture) {
-      page.file.emplace(source.file);
-      page.texture.emplace(source.width, source.height, nullptr);
-    }
-    page.texture->Bind();
-    std::vector<Pixel> strip;
-    while (page.rowsRead < source.height && WallClock::now() < deadline) {
-      const int rows = std::min(ROWS_AT_ONCE, source.height - page.rowsRead);
-      strip.resize(static_cast<std::size_t>(rows) * source.width);
-      page.file->Read(std::as_writable_bytes(std::span(strip)));
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.rowsRead, source.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-      page.rowsRead += rows;
-    }
-    if (page.rowsRead == source.height) page.file.reset();
+    _pages.try_emplace(index, page.width, page.height, nullptr);
+    FillBoundTexture(page);
   } catch (const EngineError& error) {
     ReportFault(error.what());
     constexpr Pixel CLEAR;
-    page.texture.emplace(1, 1, &CLEAR);
-    page.file.reset();
+    _pages.erase(index);
+    _pages.try_emplace(index, 1, 1, &CLEAR);
+  }
+}
+
+void PageCache::HoldPagesOf(const std::string& scene) {
+  std::erase_if(_pages, [&](const auto& entry) { return !BelongsTo(scene, entry.first); });
+  Heap::Trim();
+  for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
+    if (BelongsTo(scene, index)) Bind(index);
   }
 }

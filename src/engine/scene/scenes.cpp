@@ -19,7 +19,6 @@ bool inBackground = false;
 bool hasFailed = false;
 std::optional<PendingScene> pending;
 std::string currentName;
-std::function<bool(const std::string&)> readyTest;
 
 // Reading figures is most of the work of building a scene, so it is done ahead.
 void ReadFigures(const NodePlan& plan) {
@@ -85,11 +84,7 @@ void SceneLoader::Update() {
 }
 
 bool SceneLoader::IsBusy() {
-  if (!pending || !inBackground) return false;
-  return pending->plan.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ||
-         (readyTest && !readyTest(pending->name));
+  return pending && pending->plan.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 std::optional<std::string> SceneLoader::Incoming() { return pending ? std::optional(pending->name) : std::nullopt; }
-
-void SceneLoader::SetReadyTest(std::function<bool(const std::string&)> test) { readyTest = std::move(test); }
