@@ -7,10 +7,12 @@
 namespace {
 
 constexpr const char* INDEX = R"({
-  "pages": [{"file": "kite.rgba.zst", "owner": "kite", "width": 1280, "height": 720}],
-  "pictures": {"sky": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": true}},
+  "pages": [{"file": "kite.rgba.zst", "owner": "kite", "width": 1280, "height": 720},
+            {"file": "boat.rgba.zst", "owner": "boat", "width": 1280, "height": 720}],
+  "pictures": {"sky": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": true},
+               "sea": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "pivot": [4, 4], "quad": [-4, -4, 4, 4], "opaque": true}},
   "recordings": {},
-  "scenes": {"Menu": "shell", "Kite": "kite"}
+  "scenes": {"Menu": "shell", "Kite": "kite", "Boat": "boat"}
 })";
 
 class PageCacheTest : public EngineTest {
@@ -20,6 +22,7 @@ class PageCacheTest : public EngineTest {
     Files::Write(folder / "kite.rgba.zst", page);
     Files::Write(folder / "Scenes/Menu.yaml", "children: []");
     Files::Write(folder / "Scenes/Kite.yaml", "children: []");
+    Files::Write(folder / "Scenes/Boat.yaml", "children: []");
     options.resourceFolder = folder;
     Restart();
   }
@@ -50,6 +53,18 @@ TEST_F(PageCacheTest, AScenesPagesAreReadAsItComesInAndFreedWhenItLeaves) {
   window.Draw();
   window.Draw();
   EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst")));
+}
+
+TEST_F(PageCacheTest, ATextureThatIsUsedAgainShowsTheNewScenesPage) {
+  Files::Write(folder / "boat.rgba.zst", Packed(std::string(sizeof(Pixel) * 1280 * 720, '\x40')));
+  Window window({.offscreen = true});
+  for (const auto& [scene, picture, red] : {std::tuple{"Kite", "sky", 0xff}, {"Boat", "sea", 0x40}}) {
+    Scenes::Load(scene);
+    ASSERT_TRUE(RunUntil([name = scene] { return Scenes::CurrentName() == name; }));
+    Build(fmt::format("{{scale: 1000, SpriteRenderer: {{sprite: {}}}}}", picture));
+    window.Draw();
+    EXPECT_EQ(window.ReadPixels().Pixels().front().r, red) << scene;
+  }
 }
 
 TEST_F(PageCacheTest, ADamagedPageIsOneFault) {

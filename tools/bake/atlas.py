@@ -8,6 +8,8 @@ from .packing import write_packed
 
 PAGE_SIDE = 2048
 PAGE_WIDTHS = (256, 512, 768, 1024, 1536, PAGE_SIDE)
+# A page of about the full size is given just that, so that the game can use its texture again for the next scene.
+NEARLY_FULL = 1950
 PADDING = 2
 SCREEN = (1280, 720)
 
@@ -29,7 +31,8 @@ def pack(rasters):
         attempts = [_fill_page(waiting, width) for width in PAGE_WIDTHS]
         complete = [attempt for attempt in attempts if not attempt[1]] or attempts[-1:]
         page, waiting = min(complete, key=lambda attempt: attempt[0].width * attempt[0].height)
-        pages.append(page)
+        is_nearly_full = min(page.width, page.height) >= NEARLY_FULL
+        pages.append(page._replace(width=PAGE_SIDE, height=PAGE_SIDE) if is_nearly_full else page)
     return pages + [Page(*raster.pixels, 0, [(raster, 0, 0)]) for raster in tallest_first if _needs_own_page(raster)]
 
 

@@ -20,17 +20,9 @@ bool BelongsTo(const std::string& scene, int index) {
          (owner == sceneOwner->second || owner == "common" || owner == "cast");
 }
 
-// Strip by strip, so that the page is never in memory twice.
-void FillBoundTexture(const ResourceIndex::Page& page) {
-  PackedFile file(page.file);
-  std::vector<Pixel> strip;
-  for (int top = 0; top < page.height; top += STRIP_ROWS) {
-    const int rows = std::min(STRIP_ROWS, page.height - top);
-    strip.resize(static_cast<std::size_t>(rows) * page.width);
-    file.Read(std::as_writable_bytes(std::span(strip)));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-  }
-}
+const ResourceIndex::Page& PageAt(int index) { return Resources::Index().pages[index]; }
+
+std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(index).height}; }
 
 }  // namespace
 
@@ -43,26 +35,54 @@ void PageCache::Update() {
 }
 
 void PageCache::Bind(int index) {
-  if (const auto held = _pages.find(index); held != _pages.end()) {
-    held->second.Bind();
-    return;
-  }
-  const ResourceIndex::Page& page = Resources::Index().pages[index];
-  try {
-    _pages.try_emplace(index, page.width, page.height, nullptr);
-    FillBoundTexture(page);
-  } catch (const EngineError& error) {
-    ReportFault(error.what());
-    constexpr Pixel CLEAR;
-    _pages.erase(index);
-    _pages.try_emplace(index, 1, 1, &CLEAR);
-  }
+  if (_pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr).second) Fill(index);
+  _pages.at(index).Bind();
 }
 
 void PageCache::HoldPagesOf(const std::string& scene) {
-  std::erase_if(_pages, [&](const auto& entry) { return !BelongsTo(scene, entry.first); });
-  Heap::Trim();
+  const auto isSpare = [&](const auto& entry) { return !BelongsTo(scene, entry.first); };
+  std::vector<int> wanted;
   for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
-    if (BelongsTo(scene, index)) Bind(index);
+    if (BelongsTo(scene, index) && !_pages.contains(index)) wanted.push_back(index);
+  }
+
+  // Filling a texture again is far quicker than making one.
+  for (const int index : wanted) {
+    const auto spare = std::ranges::find_if(
+        _pages, [&](const auto& entry) { return isSpare(entry) && SizeOf(entry.first) == SizeOf(index); });
+    if (spare == _pages.end()) continue;
+    auto page = _pages.extract(spare);
+    page.key() = index;
+    _pages.insert(std::move(page));
+    Fill(index);
+  }
+
+  if (std::erase_if(_pages, isSpare) > 0) {
+    // A driver may keep the last drawing's textures until it has drawn something else.
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    Heap::Trim();
+  }
+  for (const int index : wanted) Bind(index);
+}
+
+// Strip by strip, so that the page is never in memory twice.
+void PageCache::Fill(int index) {
+  const ResourceIndex::Page& page = PageAt(index);
+  std::optional<PackedFile> file;
+  RunGuarded(nullptr, [&] { file.emplace(page.file); });
+  _pages.at(index).Bind();
+  std::vector<Pixel> strip;
+  for (int top = 0; top < page.height; top += STRIP_ROWS) {
+    const int rows = std::min(STRIP_ROWS, page.height - top);
+    strip.resize(static_cast<std::size_t>(rows) * page.width);
+    try {
+      if (file) file->Read(std::as_writable_bytes(std::span(strip)));
+    } catch (const EngineError& error) {
+      ReportFault(error.what());
+      file.reset();
+      std::ranges::fill(strip, Pixel{});
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
   }
 }

@@ -16,11 +16,12 @@ class PageCache {
   // Follows the scenes as they change. Call before each drawing.
   void Update();
 
-  // A page that cannot be read is a fault, and transparent.
+  // A page that cannot be read is a fault, and transparent from there on.
   void Bind(int index);
 
  private:
   void HoldPagesOf(const std::string& scene);
+  void Fill(int index);
 
   std::map<int, GlTexture> _pages;
   std::string _scene;
