@@ -8,8 +8,10 @@ from .packing import write_packed
 
 PAGE_SIDE = 2048
 PAGE_WIDTHS = (256, 512, 768, 1024, 1536, PAGE_SIDE)
-# A page of about the full size is given just that, so that the game can use its texture again for the next scene.
-NEARLY_FULL = 1950
+# Scenes swap pages without leaving large holes in memory: an owner's first page, if it is this wide, gets the
+# full size so that the next scene can fill the same texture, and its further pages are kept low.
+NEARLY_FULL_WIDTH = 1950
+LOW_PAGE_HEIGHT = PAGE_SIDE // 2
 PADDING = 2
 SCREEN = (1280, 720)
 
@@ -28,10 +30,11 @@ def pack(rasters):
     waiting = [raster for raster in tallest_first if not _needs_own_page(raster)]
     pages = []
     while waiting:
-        attempts = [_fill_page(waiting, width) for width in PAGE_WIDTHS]
+        height = max(LOW_PAGE_HEIGHT, waiting[0].pixels[1] + 2 * PADDING) if pages else PAGE_SIDE
+        attempts = [_fill_page(waiting, width, height) for width in PAGE_WIDTHS]
         complete = [attempt for attempt in attempts if not attempt[1]] or attempts[-1:]
         page, waiting = min(complete, key=lambda attempt: attempt[0].width * attempt[0].height)
-        is_nearly_full = min(page.width, page.height) >= NEARLY_FULL
+        is_nearly_full = not pages and page.width >= NEARLY_FULL_WIDTH
         pages.append(page._replace(width=PAGE_SIDE, height=PAGE_SIDE) if is_nearly_full else page)
     return pages + [Page(*raster.pixels, 0, [(raster, 0, 0)]) for raster in tallest_first if _needs_own_page(raster)]
 
@@ -50,14 +53,14 @@ def _needs_own_page(raster):
     return fills_screen or max(raster.pixels) + 2 * PADDING > PAGE_SIDE
 
 
-def _fill_page(rasters, page_width):
+def _fill_page(rasters, page_width, page_height):
     """Drops each raster on the lowest spot of a skyline. Returns the page and what did not fit."""
     skyline = [(0, page_width, 0)]  # left, right and level of each step
     places, left_over = [], []
     for raster in rasters:
         width, height = (side + 2 * PADDING for side in raster.pixels)
         y, x = min(_spots(skyline, width), default=(PAGE_SIDE, 0))
-        if y + height > PAGE_SIDE:
+        if y + height > page_height:
             left_over.append(raster)
             continue
         places.append((raster, x + PADDING, y + PADDING))

@@ -93,7 +93,7 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) {
-  Heap::PreferHugePages();
+  TuneHeapForTextures();
   _parts = std::make_unique<Parts>(options);
 }
 

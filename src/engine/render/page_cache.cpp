@@ -1,7 +1,6 @@
 #include "engine/render/page_cache.h"
 
 #include "engine/base/fault.h"
-#include "engine/platform/heap.h"
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
 #include "engine/resources/packed_file.h"
@@ -61,7 +60,6 @@ void PageCache::HoldPagesOf(const std::string& scene) {
     // A driver may keep the last drawing's textures until it has drawn something else.
     glClear(GL_COLOR_BUFFER_BIT);
     glFinish();
-    Heap::Trim();
   }
   for (const int index : wanted) Bind(index);
 }
