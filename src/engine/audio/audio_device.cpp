@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/voice.h"
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
@@ -19,6 +20,11 @@ constexpr int BUFFER_FRAMES = 1024;
 
 // Decoding holds the mixer's lock, so anything longer than this is streamed.
 constexpr float LONGEST_SAMPLED_SECONDS = 10;
+
+// Runs on the audio thread. The mix is in floats, so nothing has been clipped before it.
+void Limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
 
 }  // namespace
 
@@ -56,6 +62,7 @@ struct AudioDevice::Mixer {
 
   std::map<std::string, std::shared_ptr<const Samples>> decoded;
   std::vector<Mirror> mirrors;
+  Limiter limiter;
 };
 
 AudioDevice::AudioDevice() {
@@ -64,7 +71,7 @@ AudioDevice::AudioDevice() {
     return;
   }
   if (!(Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) ||
-      Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES) != 0) {
+      Mix_OpenAudio(SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES) != 0) {
     Log::Warning("playing without sound: {}", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,10 +79,12 @@ AudioDevice::AudioDevice() {
   }
   Mix_AllocateChannels(SampledVoice::CHANNELS);
   _mixer = std::make_unique<Mixer>();
+  Mix_SetPostMix(Limit, &_mixer->limiter);
 }
 
 AudioDevice::~AudioDevice() {
   if (!_mixer) return;
+  Mix_SetPostMix(nullptr, nullptr);
   _mixer.reset();
   Mix_CloseAudio();
   Mix_Quit();

@@ -1,11 +1,14 @@
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/resources/index.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -100,6 +103,27 @@ TEST_F(AudioTest, TheDeviceMirrorsTheSources) {
   sources[1]->Play();
   sources[2]->Resume();
   EXPECT_TRUE(ComesToPlay(device, 3));
+}
+
+TEST_F(AudioTest, ManySoundsTogetherComeOutLoudButUnclipped) {
+  constexpr int SOUNDS = 40;
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "mix.raw";
+  setenv("SDL_AUDIODRIVER", "disk", true);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), true);
+  {
+    AudioDevice device;
+    for (int i = 0; i < SOUNDS; ++i) SourceOf(SHORT)->Play();
+    ASSERT_TRUE(ComesToPlay(device, SOUNDS));
+    ASSERT_TRUE(ComesToPlay(device, 0));
+  }
+
+  std::ifstream mix(file, std::ios::binary);
+  float peak = 0;
+  for (float sample = 0; mix.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    peak = std::max(peak, std::abs(sample));
+  }
+  EXPECT_NEAR(peak, Limiter::CEILING, 0.001f);
 }
 
 }  // namespace
