@@ -130,7 +130,7 @@ TEST_F(FiveDuelsTest, TheFifthDefeatIsShownInSlowMotionAndEndsTheGame) {
 
 TEST_F(FiveDuelsTest, APopupThatOpensAsTheSlowMotionEndsStillPausesTheGame) {
   ASSERT_TRUE(PlayUntil([&] { return Time::Scale() == 0.25f; }));
-  const double end = Time::Now() + 0.55;
+  const double end = Time::Now() - Time::Delta() + 0.55;  // it began a frame ago
   ASSERT_TRUE(RunUntil([&] { return Time::HasReached(Time::Now() + Time::Delta(), end); }));
   Input::PressBackKey();
   Step(2);
