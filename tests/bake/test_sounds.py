@@ -55,7 +55,7 @@ class SoundsTest(BakeCase):
         self.write(VOICES, LINE)
         natural = self.bake()["recordings"]
         longest = round(0.9 * max(natural.values()), 2)
-        self.write(VOICES, LINE.replace("narrator", f"narrator max={longest}") + "narr_b | gumo min=3 | 네! | Yes!\n"
+        self.write(VOICES, LINE.replace("narrator", f"narrator max={longest}") + "narr_b | gumo min=2.5 after=0.5 | 네! | Yes!\n"
                    + "narr_c | gumo | 네! | Yes!\n")
         recording = self.content / "shell/Sounds/narr_c.en.wav"
         audio.run(["sox", "-n", recording, "synth", 2, "sine", 300, "vol", 0.1, "pad", 1, 1])

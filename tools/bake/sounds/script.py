@@ -8,7 +8,7 @@ from .audio import SoundError, blamed_on
 from .voices import MOODS, SPEAKERS, Delivery
 
 _HANGUL = re.compile("[가-힣]")
-_TIMES = {"max": "longest", "min": "shortest"}
+_TIMES = {"max": "longest", "min": "shortest", "after": "delay"}
 
 
 @dataclass
@@ -33,12 +33,13 @@ def _parse_delivery(text):
     for word in words:
         if word in MOODS:
             settings["mood"] = word
-        elif time := re.fullmatch(r"(max|min)=(\d+(?:\.\d+)?)", word):
+        elif time := re.fullmatch(r"(max|min|after)=(\d+(?:\.\d+)?)", word):
             settings[_TIMES[time[1]]] = float(time[2])
         elif level := re.fullmatch(r"(-\d+)dB", word):
             settings["level"] = float(level[1])
         else:
-            raise SoundError(f"'{word}' is none of max=SECONDS, min=SECONDS, a level such as -3dB, {', '.join(MOODS)}")
+            raise SoundError(f"'{word}' is none of max=SECONDS, min=SECONDS, after=SECONDS, a level such as -3dB, "
+                             + ", ".join(MOODS))
     delivery = Delivery(speaker, **settings)
     if delivery.shortest > delivery.longest:
         raise SoundError("min is greater than max")

@@ -46,6 +46,7 @@ _PRONUNCIATIONS = {
     "nuvaki": "n uw 0, v aa 1, k iy 0", "blimo": "b l iy 1, m ow 0", "gumo": "g uw 1, m ow 0",
     "surri": "s uw 1, r iy 0", "woohoo": "w uw 1, hh uw 1", "hiyah": "hh ay 1, y aa 1", "hmm": "hh ah m 1",
     "brr": "b er 1", "aww": "aa 1", "ufo": "y uw 1, eh f 0, ow 1", "wheee": "w iy 1, iy 0", "waah": "w aa 1, aa 0",
+    "ow": "aw 1",
 }
 
 # A soft woman's voice for espeak-ng, without the rasp and the echo of those that come with it.
@@ -78,6 +79,7 @@ class Delivery:
     shortest: float = 0
     longest: float = math.inf
     level: float = 0
+    delay: float = 0  # silence before the line, which the two lengths do not count
 
     def synthesiser_pace(self):
         semitones, pace = SPEAKERS[self.speaker]
@@ -146,7 +148,7 @@ def _finish(samples, key, delivery):
         samples = audio.fade(audio.hurry(samples, excess * 1.005)[:int(delivery.longest * audio.RATE)], 0.001, 0.005)
     level = (CRY_DB if key.startswith("eff_") else NARRATION_DB) + delivery.level
     samples = audio.limit(samples * audio.gain(level - audio.loudness(samples)))
-    return np.pad(samples, (0, max(0, audio.frames(delivery.shortest) - len(samples))))
+    return np.pad(samples, (audio.frames(delivery.delay), max(0, audio.frames(delivery.shortest) - len(samples))))
 
 
 def write(key, delivery, speech, target):
