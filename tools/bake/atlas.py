@@ -11,7 +11,7 @@ PAGE_WIDTHS = (256, 512, 768, 1024, 1536, PAGE_SIDE)
 # Scenes swap pages without leaving large holes in memory: an owner's first page, if it is this wide, gets the
 # full size so that the next scene can fill the same texture, and its further pages are kept low.
 NEARLY_FULL_WIDTH = 1950
-LOW_PAGE_HEIGHT = PAGE_SIDE // 2
+LOW_PAGE_HEIGHT = PAGE_SIDE // 4
 PADDING = 2
 SCREEN = (1280, 720)
 

@@ -11,6 +11,7 @@
 void TuneHeapForTextures() {
 #ifdef __GLIBC__
   constexpr std::size_t RESERVE = 256 << 20;  // address space only: it costs nothing until it is used
+  mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, -1);
   void* reserve = std::aligned_alloc(getpagesize(), RESERVE);
