@@ -2,11 +2,10 @@
 
 #include "core/components.h"
 #include "heroes/bat_gumo/components.h"
-#include "heroes/iron_nuvaki/components.h"
-#include "heroes/captain_surri/components.h"
-#include "heroes/ice_princess_wenzi/components.h"
 #include "heroes/captain_surri/components.h"
 #include "heroes/hulk_blimo/components.h"
+#include "heroes/ice_princess_wenzi/components.h"
+#include "heroes/iron_nuvaki/components.h"
 #include "heroes/rainbow_surri/components.h"
 #include "heroes/shared/components.h"
 #include "heroes/sherlock_gumo/components.h"

@@ -30,7 +30,7 @@ std::string FileAddress(const std::filesystem::path& file) {
 std::string ReadText(const Data& value) { return value.Is(Data::Kind::Null) ? "" : value.AsText(); }
 
 std::string ReadName(const Data& value, std::string_view expected) {
-  const std::string name = ReadText(value);
+  std::string name = ReadText(value);
   if (!std::ranges::all_of(name, [](char letter) { return IsPlain(letter, "._-"); })) value.Fail(expected);
   return name;
 }

@@ -35,7 +35,7 @@ Pixel Average(const Texture& source, Span columns, Span rows) {
 }  // namespace
 
 TexturePtr Util::GetClone(const Texture& t) {
-  const auto clone = std::make_shared<Texture>(t.Width(), t.Height());
+  auto clone = std::make_shared<Texture>(t.Width(), t.Height());
   CopyTexture(t, {0, 0, t.Width(), t.Height()}, *clone);
   return clone;
 }
@@ -64,7 +64,7 @@ TexturePtr Util::ResizeTexture(const Texture& source, Vec2 size) {
     const Span rows = WindowOf(y, size.y, source.Height());
     for (int x = 0; x < width; ++x) pixels.push_back(Average(source, WindowOf(x, size.x, source.Width()), rows));
   }
-  const auto resized = std::make_shared<Texture>(width, height);
+  auto resized = std::make_shared<Texture>(width, height);
   resized->SetPixels({0, 0, width, height}, pixels);
   return resized;
 }
