@@ -1,7 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdlib>
-
 #include "engine/base/diagnostics.h"
 #include "support/baked_data.h"
 
@@ -12,9 +10,8 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Time
 }  // namespace
 
 EngineTest::EngineTest() {
-  std::string folder = std::filesystem::temp_directory_path() / "ten-heroes-test-XXXXXX";
   options.resourceFolder = BakedDataFolder();
-  options.playerDataFolder = mkdtemp(folder.data());
+  options.playerDataFolder = _dataFolder.Path();
   options.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
   Diagnostics::faulted.Add(this, [this](std::string_view fault) { _faults.emplace_back(fault); });
   Restart();
@@ -23,8 +20,6 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   _engine.reset();
   EXPECT_THAT(_faults, testing::IsEmpty());
-  std::error_code ignored;
-  std::filesystem::remove_all(options.playerDataFolder, ignored);
 }
 
 void EngineTest::Restart() {

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/prelude.h"
+#include "support/temporary_folder.h"
 
 // A running engine with the baked game, an empty scene and a fresh data folder. Any fault that the
 // test does not take fails it. The fixture can own listeners and tweens: pass `this`.
@@ -43,6 +44,7 @@ class EngineTest : public testing::Test, public Object {
   std::vector<std::string> openedUrls;
 
  private:
+  TemporaryFolder _dataFolder;
   std::optional<Engine> _engine;
   std::vector<std::string> _faults;
 };
