@@ -52,7 +52,6 @@ void BodyLink::PassSettings() {
   const b2MassData massData{mass, {0, 0}, mass * GYRATION_RADIUS * GYRATION_RADIUS};
   body->SetMassData(&massData);
 
-  if (settings._velocity != ToUnits(body->GetLinearVelocity())) body->SetLinearVelocity(ToMetres(settings._velocity));
   if (settings._force != Vec2()) body->ApplyForceToCenter(ToMetres(std::exchange(settings._force, {})), true);
 }
 

@@ -15,7 +15,6 @@ class Rigidbody final : public Component {
   void Describe(Fields& fields) override;
 
   Vec2 Velocity() const { return _velocity; }  // exactly 0 once the body has come to rest
-  void SetVelocity(Vec2 velocity) { _velocity = velocity; }
 
   // A force acts through the next fixed step.
   void AddForce(Vec2 force) { _force += force; }

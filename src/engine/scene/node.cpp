@@ -124,8 +124,6 @@ void Node::SetSiblingIndex(int index) {
   _parent->_children.insert(_parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(_parent->ChildCount()); }
-
 void Node::SetPosition(Vec2 position) {
   _position = position;
   InvalidateTransform();

@@ -40,7 +40,6 @@ class Node final : public Object {
   std::string Path() const override;
 
   // A tag is text; an enumeration stands for its member's name.
-  const std::string& Tag() const { return _tag; }
   void SetTag(std::string_view tag) { _tag = tag; }
   template <class E>
   requires std::is_enum_v<E>
@@ -68,7 +67,6 @@ class Node final : public Object {
   Ref<Node> Find(std::string_view path) const;  // "Arm/Hand"; empty when there is none
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
 
   // Calls `visit(Node&)` for this node and all below it, parents first, until it returns false for
   // a branch. The tree must not change meanwhile.

@@ -5,22 +5,16 @@
 void BoneFollower::Describe(Fields& fields) {
   fields.Required("skeleton", skeleton);
   fields.Required("bone", bone);
-  fields.Optional("followRotation", followRotation);
-  fields.Optional("followScale", followScale);
 }
 
 void BoneFollower::OnLateUpdate() {
   if (!skeleton) return;
   Node& node = GetNode();
-  const Affine inFigure = skeleton->BoneTransform(bone);
-  const Affine inWorld = skeleton->GetNode().WorldTransform() * inFigure;
+  const Affine inWorld = skeleton->GetNode().WorldTransform() * skeleton->BoneTransform(bone);
   const Ref<Node> parent = node.Parent();
   const Affine local = parent ? parent->WorldTransform().Inverse() * inWorld : inWorld;
 
   node.SetPosition(local.origin);
   // Measured on the y axis, which mirroring leaves upright.
-  if (followRotation) node.SetRotation(std::atan2(-local.yAxis.x, local.yAxis.y) * DEGREES_PER_RADIAN);
-  if (followScale) {
-    node.SetScale({std::copysign(glm::length(inFigure.xAxis), inFigure.Determinant()), glm::length(inFigure.yAxis)});
-  }
+  node.SetRotation(std::atan2(-local.yAxis.x, local.yAxis.y) * DEGREES_PER_RADIAN);
 }

@@ -4,15 +4,13 @@
 
 #include "engine/skeleton/skeleton_animation.h"
 
-// Keeps its node on a bone of a figure.
+// Keeps its node on a bone of a figure, and turns it with the bone.
 class BoneFollower final : public Component {
  public:
   void Describe(Fields& fields) override;
 
   Ref<SkeletonAnimation> skeleton;
   std::string bone;
-  bool followRotation = true;
-  bool followScale = false;
 
  private:
   void OnLateUpdate() override;

@@ -144,8 +144,6 @@ bool SkeletonAnimation::IsPlaying(const AnimationName& name, int track) {
   return entry && entry->Name() == name.text;
 }
 
-float SkeletonAnimation::Duration(const AnimationName& name) const { return RigOf(_data).FindClip(name.text).duration; }
-
 void SkeletonAnimation::ClearTrack(int track) { GetState().TrackAt(track).Clear(); }
 
 void SkeletonAnimation::ClearTracks() {
@@ -157,6 +155,11 @@ void SkeletonAnimation::SetToSetupPose() {
   state.figure.rest = Pose::Setup(state.rig);
   state.lastUpdateFrame.reset();
   for (Track& track : state.tracks) track.EndFade();
+}
+
+void SkeletonAnimation::Reset() {
+  ClearTracks();
+  SetToSetupPose();
 }
 
 void SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view attachment) {

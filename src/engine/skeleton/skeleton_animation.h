@@ -32,13 +32,15 @@ class SkeletonAnimation final : public Renderer {
 
   Playback Current(int track = 0);
   bool IsPlaying(const AnimationName& name, int track = 0);
-  float Duration(const AnimationName& name) const;
 
   void ClearTrack(int track);
   void ClearTracks();
 
   // Forgets what earlier clips and SetAttachment left behind.
   void SetToSetupPose();
+
+  // ClearTracks and SetToSetupPose: the figure stands still, as it was drawn.
+  void Reset();
 
   // Holds until a clip keys that slot. An empty name is no attachment.
   void SetAttachment(std::string_view slot, std::string_view attachment);

@@ -7,9 +7,7 @@ void PathTween::Describe(Fields& fields) {
   fields.Optional("type", path.type);
   fields.Optional("closed", path.closed);
   fields.Optional("space", path.space);
-  fields.Optional("relative", _relative);
   fields.Required("duration", duration);
-  fields.Optional("bySpeed", _bySpeed);
   fields.Optional("ease", _ease);
   fields.Optional("loops", _loops);
   fields.Optional("loopType", _loopType);
@@ -27,9 +25,8 @@ void PathTween::Pause() { _tween.Pause(); }
 
 void PathTween::Restart() {
   _tween.Kill();
-  _tween = Tween(this).Follow(path, duration).With(_ease).Loops(_loops, _loopType).Relative(_relative);
+  _tween = Tween(this).Follow(path, duration).With(_ease).Loops(_loops, _loopType);
   _tween.OnComplete(this, [this] { onComplete.Raise(); }).SetTimeScale(_timeScale);
-  if (_bySpeed) _tween.BySpeed();
 }
 
 void PathTween::SetTimeScale(float scale) {

@@ -26,8 +26,6 @@ class PathTween final : public Component {
   Ease _ease = Ease::Linear;
   int _loops = 1;
   LoopType _loopType = LoopType::Restart;
-  bool _relative = false;
-  bool _bySpeed = false;
   bool _autoPlay = false;
   float _timeScale = 1;
   TweenHandle _tween;

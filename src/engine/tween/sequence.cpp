@@ -123,11 +123,6 @@ Sequence Sequence::Call(std::function<void()> function) const {
   return *this;
 }
 
-Sequence Sequence::CallAt(float at, std::function<void()> function) const {
-  if (Timeline* timeline = AsTimeline(State())) timeline->Insert({at, nullptr, std::move(function)});
-  return *this;
-}
-
 Sequence Sequence::Target(NodeArg node) const {
   if (TweenState* timeline = State()) timeline->target = *node;
   return *this;

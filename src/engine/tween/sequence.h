@@ -19,7 +19,6 @@ class Sequence : public TweenHandle {
   Sequence Insert(float at, TweenHandle tween) const;
   Sequence Wait(float seconds) const;
   Sequence Call(std::function<void()> function) const;  // at the end
-  Sequence CallAt(float at, std::function<void()> function) const;
 
   // Lets Tweens::Kill, Pause and Play of this node reach the sequence.
   Sequence Target(NodeArg node) const;

@@ -39,8 +39,8 @@ class ValueTween : public TweenState {
 
 class JumpTween final : public ValueTween<Vec2> {
  public:
-  JumpTween(std::function<Vec2()> read, std::function<void(Vec2)> write, Vec2 to, float power, int jumps)
-      : ValueTween(std::move(read), std::move(write), to),
+  JumpTween(Node& node, Vec2 to, float power, int jumps)
+      : ValueTween([&node] { return node.Position(); }, [&node](Vec2 at) { node.SetPosition(at); }, to),
         _power(power),
         _jumps(static_cast<float>(std::max(jumps, 1))) {}
 
@@ -111,11 +111,6 @@ TweenHandle AnimateAxis(Node& node, Property property, int axis, float to, float
   return Animate(node, read, write, to, seconds);
 }
 
-TweenHandle AnimateJump(Node& node, Property property, Vec2 to, float power, int jumps, float seconds) {
-  return ActiveTweens::Add(std::make_shared<JumpTween>(property.Reader(node), property.Writer(node), to, power, jumps),
-                           node, seconds);
-}
-
 template <class T>
 T& Required(Node& node) {
   const Ref<T> component = node.Get<T>();
@@ -141,23 +136,15 @@ bool LiesWithin(Owner object, const std::vector<Ref<Node>>& branches) {
 TweenHandle Tween::Move(Vec2 to, float seconds) const { return AnimateBoth(_node, POSITION, to, seconds); }
 TweenHandle Tween::MoveX(float to, float seconds) const { return AnimateAxis(_node, POSITION, X, to, seconds); }
 TweenHandle Tween::MoveY(float to, float seconds) const { return AnimateAxis(_node, POSITION, Y, to, seconds); }
-TweenHandle Tween::MoveWorld(Vec2 to, float seconds) const { return AnimateBoth(_node, WORLD_POSITION, to, seconds); }
 TweenHandle Tween::MoveWorldX(float to, float seconds) const {
   return AnimateAxis(_node, WORLD_POSITION, X, to, seconds);
-}
-TweenHandle Tween::MoveWorldY(float to, float seconds) const {
-  return AnimateAxis(_node, WORLD_POSITION, Y, to, seconds);
 }
 TweenHandle Tween::Scale(Vec2 to, float seconds) const { return AnimateBoth(_node, SCALE, to, seconds); }
 TweenHandle Tween::ScaleX(float to, float seconds) const { return AnimateAxis(_node, SCALE, X, to, seconds); }
 TweenHandle Tween::ScaleY(float to, float seconds) const { return AnimateAxis(_node, SCALE, Y, to, seconds); }
 
 TweenHandle Tween::Jump(Vec2 to, float power, int jumps, float seconds) const {
-  return AnimateJump(_node, POSITION, to, power, jumps, seconds);
-}
-
-TweenHandle Tween::JumpWorld(Vec2 to, float power, int jumps, float seconds) const {
-  return AnimateJump(_node, WORLD_POSITION, to, power, jumps, seconds);
+  return ActiveTweens::Add(std::make_shared<JumpTween>(_node, to, power, jumps), _node, seconds);
 }
 
 TweenHandle Tween::Rotate(float degrees, float seconds, RotateMode mode) const {

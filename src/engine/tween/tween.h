@@ -47,11 +47,8 @@ class Tween {
   TweenHandle Move(Vec2 to, float seconds) const;
   TweenHandle MoveX(float to, float seconds) const;
   TweenHandle MoveY(float to, float seconds) const;
-  TweenHandle MoveWorld(Vec2 to, float seconds) const;
   TweenHandle MoveWorldX(float to, float seconds) const;
-  TweenHandle MoveWorldY(float to, float seconds) const;
   TweenHandle Jump(Vec2 to, float power, int jumps, float seconds) const;
-  TweenHandle JumpWorld(Vec2 to, float power, int jumps, float seconds) const;
   TweenHandle Follow(const TweenPath& path, float seconds) const;
 
   TweenHandle Scale(Vec2 to, float seconds) const;

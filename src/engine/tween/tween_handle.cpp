@@ -73,4 +73,3 @@ void TweenHandle::SetTimeScale(float scale) const {
 
 float TweenHandle::TimeScale() const { return IsAlive() ? State()->timeScale : 1; }
 bool TweenHandle::IsAlive() const { return State() != nullptr; }
-bool TweenHandle::IsPlaying() const { return IsAlive() && !State()->paused; }

@@ -46,7 +46,6 @@ class TweenHandle {
   void SetTimeScale(float scale) const;
 
   bool IsAlive() const;
-  bool IsPlaying() const;
   auto operator co_await() const {
     return Until([handle = *this] { return !handle.IsAlive(); });
   }

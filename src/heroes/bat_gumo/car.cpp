@@ -161,8 +161,7 @@ Routine BatManCar::CoCrash(Ref<Node> obstacle) {
   SkeletalAnimation::Fade(obstacle->Get<SkeletonAnimation>(), 0, 0.5f);
   co_await Wait(0.75f);
 
-  Skeleton()->ClearTracks();
-  Skeleton()->SetToSetupPose();
+  Skeleton()->Reset();
   StartRoutine(&BatManCar::CoStickerBlinkAction);
   co_await Wait(GetNode().Get<SkeletalAnimation>()->BlinkAction(BLINK_COUNT));
 

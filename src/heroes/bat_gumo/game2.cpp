@@ -153,8 +153,7 @@ Routine BatMan_Game2::CoCompleteGame() {
   RearUp(_carParentObject);
   co_await Wait(0.5f);
 
-  carSkeleton->ClearTracks();
-  carSkeleton->SetToSetupPose();
+  carSkeleton->Reset();
   DropBack(_carParentObject);
   co_await Wait(1.15f);
 

@@ -204,8 +204,7 @@ void JokerBlimo::Leave() {
   GetNode().SetActive(false);
   GetNode().Get<GameGauge>()->GaugeisDisable(true);
   Skeleton()->color = WHITE;
-  Skeleton()->ClearTracks();
-  Skeleton()->SetToSetupPose();
+  Skeleton()->Reset();
 }
 
 Routine JokerBlimo::CoCompleteGame() {

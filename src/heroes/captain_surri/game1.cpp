@@ -192,8 +192,7 @@ Routine CaptainSurri_Game1::CoSurriAttackAction() {
   PlayEffect("eff_click");
   PlayEffect("eff_game1_lazergun");
   _attackCheckCollider->SetActive(false);
-  _surriSkeletonAnimation->ClearTracks();
-  _surriSkeletonAnimation->SetToSetupPose();
+  _surriSkeletonAnimation->Reset();
   _surriSkeletonAnimation->Play(ESurriAnimation::NormalAttack).ThenLoop(ESurriAnimation::Idle);
   co_await Wait(ATTACK_WIND_UP);
 

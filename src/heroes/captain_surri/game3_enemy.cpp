@@ -49,8 +49,7 @@ Routine CaptainSurri_Game3_Enemy::CoFireShots() {
 }
 
 Routine CaptainSurri_Game3_Enemy::CoWindUp() {
-  Figure()->ClearTracks();
-  Figure()->SetToSetupPose();
+  Figure()->Reset();
   Tween(this).ScaleY(0.8f, 0.25f).With(Ease::Flash);
   co_await Wait(0.5f);
   co_await Tween(this).ScaleY(1.2f, 0.2f).With(Ease::InCubic);

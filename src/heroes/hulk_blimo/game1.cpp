@@ -184,8 +184,7 @@ Routine HulkBlimo_Game1::CoCompleteGame() {
   }
   _balloonPooling->Destroy();
   GetNode().Get<GameGauge>()->GaugeDestroy(true);
-  _balloonMachine->ClearTracks();
-  _balloonMachine->SetToSetupPose();
+  _balloonMachine->Reset();
   co_await Wait(CLEAR_AWAY_TIME);
 
   PlayNarration("narr_hulkblimo_game1_04");

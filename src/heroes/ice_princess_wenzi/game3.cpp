@@ -67,8 +67,7 @@ Routine IcePrincessWenzi_Game3::CoCompleteGame() {
   PlayNarration("narr_iceprincesswenzi_game3_07");
   PlayEffect("eff_game3_end");
   LockTouch();
-  _enemySkeletonAnimation->ClearTracks();
-  _enemySkeletonAnimation->SetToSetupPose();
+  _enemySkeletonAnimation->Reset();
   _enemySkeletonAnimation->Play(EGiantAnimation::Freeze).ThenLoop(EGiantAnimation::Frozen);
   GetNode().Get<GameGauge>()->GaugeDestroy(true);
   co_await Wait(1);

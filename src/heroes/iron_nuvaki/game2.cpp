@@ -140,7 +140,7 @@ Routine IronNuvaki_Game2::CoSuperItemGetCallBack() {
 
   PlayEffect("eff_game2_1_speedup");
   BeginMove(SUPERITEM_FLOORS);
-  ResetPose();
+  _nuvakiSkeletonAnimation->Reset();
   Tween(Hero()).ScaleY(0.8f, CROUCH_TIME).With(Ease::Flash);
   Tween(Hero()).MoveY(-CROUCH_DEPTH, CROUCH_TIME).Relative();
   co_await Wait(CROUCH_TIME + 0.35f);
@@ -173,7 +173,7 @@ Routine IronNuvaki_Game2::CoActorEnemyCrashCallBack() {
   Tween(Hero()).ScaleY(0.75f, static_cast<float>(drop) * FLOOR_TIME);
   co_await ScrollTower(-drop, FLOOR_TIME);
 
-  ResetPose();
+  _nuvakiSkeletonAnimation->Reset();
   Bounce(Hero(), 50, 0.2f).With(Ease::Flash);
   co_await Wait(0.2f);
   Bounce(Hero(), 20, 0.05f).With(Ease::Flash);
@@ -226,11 +226,6 @@ void IronNuvaki_Game2::EndMove() {
     UnlockTouch();
     Hero().Get<Collider>()->SetEnabled(true);
   }
-}
-
-void IronNuvaki_Game2::ResetPose() {
-  _nuvakiSkeletonAnimation->ClearTracks();
-  _nuvakiSkeletonAnimation->SetToSetupPose();
 }
 
 // The roof

@@ -47,7 +47,6 @@ class IronNuvaki_Game2 final : public MiniGame {
   Wait ScrollTower(int floors, float secondsPerFloor);
   int FloorsAboveSafety() const { return _currentFloor % SAFE_FLOOR_STEP; }
   void ShowButton(EButton shown);
-  void ResetPose();
   Node& Hero() const { return _nuvakiSkeletonAnimation->GetNode(); }
 
   Ref<SkeletonAnimation> _nuvakiSkeletonAnimation, _tavoSkeletonAnimation, _surriSkeletonAnimation;

@@ -32,8 +32,7 @@ Routine IronNuvaki_Game3_Actor::CoGameLoop() {
   Tween(this).Rotate(0, 1);
   co_await Wait(1.25f);
 
-  Figure()->ClearTracks();
-  Figure()->SetToSetupPose();
+  Figure()->Reset();
   Tween(this).MoveY(-200, 1.5f).Relative();
   co_await Wait(1.5f);
   Figure()->Loop(EAnimation::Fly);

@@ -13,8 +13,7 @@ Ref<Node> MakeProp(std::string_view name, Ref<Node> parent, Vec2 position) {
 Playback PlayOnce(NodeArg effect) {
   effect->SetActive(true);
   const Ref<SkeletonAnimation> figure = effect->Get<SkeletonAnimation>();
-  figure->ClearTracks();
-  figure->SetToSetupPose();
+  figure->Reset();
   return figure->Play("1");
 }
 

@@ -3,10 +3,7 @@
 Routine CoSquashAndLeap(Ref<Node> figure, SquashAndLeap exit) {
   constexpr float STRETCH_TIME = 0.2f;
 
-  if (exit.fromSetupPose) {
-    figure->Get<SkeletonAnimation>()->ClearTracks();
-    figure->Get<SkeletonAnimation>()->SetToSetupPose();
-  }
+  if (exit.fromSetupPose) figure->Get<SkeletonAnimation>()->Reset();
   Tween(figure).ScaleY(exit.squashScale, exit.squashTime).With(Ease::Flash);
   Tween(figure).MoveY(exit.dip, exit.squashTime).Relative();
   co_await Wait(exit.holdTime);

@@ -169,8 +169,7 @@ Routine SpiderWenzi_Game2::CoLeapOffRoof() {
   _wenziSkeletonAnimation->timeScale = 2;
   co_await Tween(Wenzi()).MoveY(ROOF_Y, 1.5f);
 
-  _wenziSkeletonAnimation->ClearTracks();
-  _wenziSkeletonAnimation->SetToSetupPose();
+  _wenziSkeletonAnimation->Reset();
   Tween(Wenzi()).Scale(0.85f, 0.5f);
   co_await Tween(Wenzi()).MoveY(-50, 0.5f).Relative().With(Ease::InBack);
 

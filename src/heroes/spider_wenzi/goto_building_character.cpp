@@ -54,8 +54,7 @@ Routine GotoBuildingCharacter::CoEnemyCrashAction(Ref<Node> enemy) {
   _enemyPassCount = 0;
   _isEnemyCrashed = true;
   Bully::Figure(*enemy)->Loop(Bully::EAnimation::Laugh);
-  Figure()->ClearTracks();
-  Figure()->SetToSetupPose();
+  Figure()->Reset();
   Figure()->Play(EWenziAnimation::Surprise);
   co_await Wait(1);
 

@@ -43,8 +43,7 @@ Routine ThorTavo_Game2::CoFinalStepInitailize() {
   co_await Wait(0.3f);
 
   GetNode().Get<GameGauge>()->GaugeDestroy(true);
-  _tavoSkeletonAnimation->ClearTracks();
-  _tavoSkeletonAnimation->SetToSetupPose();
+  _tavoSkeletonAnimation->Reset();
   Tween(Tavo()).ScaleY(0.9f, 0.25f);
   Tween(Tavo()).MoveY(-10, 0.25f).Relative();
   co_await Wait(0.75f);

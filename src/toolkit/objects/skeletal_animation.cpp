@@ -88,7 +88,6 @@ void SkeletalAnimation::Fade(Ref<SkeletonAnimation> skeleton, float alpha, float
 
 Playback SkeletalAnimation::SetToSetupPoseAndAnimation(Ref<SkeletonAnimation> skeleton,
                                                        const AnimationName& animationName, int trackIndex) {
-  skeleton->ClearTracks();
-  skeleton->SetToSetupPose();
+  skeleton->Reset();
   return skeleton->Loop(animationName, trackIndex);
 }

@@ -22,10 +22,6 @@ TEST_F(BodiesTest, AForceActsForOneStepInTheBodysOwnFrame) {
   EXPECT_NEAR(body->Velocity().x, 0, 0.01);
   EXPECT_NEAR(body->Velocity().y, 100, 0.01);
   EXPECT_NEAR(body->GetNode().Y(), 100, 2.1);
-
-  body->SetVelocity({-50, 0});
-  RunFor(1);
-  EXPECT_NEAR(body->GetNode().X(), -50, 1.1);
 }
 
 TEST_F(BodiesTest, ASolidLandsOnAMovingRoadAndRidesIt) {
