@@ -13,9 +13,7 @@ void AudioSource::Describe(Fields& fields) {
 void AudioSource::Play() {
   Stop();
   if (!clip || !IsLive()) return;
-  _take.emplace();
-  _take->clip = clip;
-  _take->startTime = Time::Unscaled();
+  _take.emplace(clip, Time::Unscaled());
 }
 
 void AudioSource::Stop() { _take.reset(); }

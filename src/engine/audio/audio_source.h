@@ -28,8 +28,10 @@ class AudioSource final : public Component {
 
   // One playing of a clip. It outlasts the clip's end, so that the device can let the last samples out.
   struct Take : Object {
+    Take(AudioClipPtr clip, double startTime) : clip(std::move(clip)), startTime(startTime) {}
+
     AudioClipPtr clip;
-    double startTime = 0;
+    double startTime;
     std::optional<double> pauseTime;
     bool hasEnded = false;
     bool reachedDevice = false;

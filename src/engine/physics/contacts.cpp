@@ -110,6 +110,7 @@ std::vector<Contacts::Key> Contacts::FindTouching() {
   }
 
   std::vector<const Candidate*> leftToRight;
+  leftToRight.reserve(candidates.size());
   for (const Candidate& candidate : candidates) leftToRight.push_back(&candidate);
   std::ranges::sort(leftToRight, {}, [](const Candidate* candidate) { return candidate->reach.min.x; });
 
