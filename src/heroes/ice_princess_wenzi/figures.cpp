@@ -2,6 +2,7 @@
 
 #include "core/sound_cues.h"
 #include "core/touch.h"
+#include "heroes/shared/touch_rules.h"
 #include "toolkit/objects/skeletal_animation.h"
 
 namespace IceFigures {
@@ -47,9 +48,6 @@ Vec2 Scattered(Vec2 target) {
                        Random::Range(-LAISER_EFFECT_RANGE, LAISER_EFFECT_RANGE)};
 }
 
-float AngleToTouch(const Node& hero) {
-  const Vec2 away = hero.Position() - TouchPoint();
-  return std::atan2(away.x, away.y) * -DEGREES_PER_RADIAN;
-}
+float AngleToTouch(const Node& hero) { return -AimAngle(hero.Position(), TouchPoint()); }
 
 }  // namespace IceFigures

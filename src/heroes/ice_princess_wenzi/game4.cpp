@@ -38,9 +38,8 @@ void IcePrincessWenzi_Game4::OnStart() {
   StartRoutine(&IcePrincessWenzi_Game4::CoGameLoop);
 }
 
-// The particle is lifted above a banner with the rest of the game.
 void IcePrincessWenzi_Game4::OnUpdate() {
-  if (TouchBegan()) _clickParticle->StartAction(Util::GetInstance().GetTouchLocalPosition(this));
+  if (TouchBegan()) ShowLiftedTapParticle();
 }
 
 Routine IcePrincessWenzi_Game4::CoGameLoop() {

@@ -3,6 +3,7 @@
 #include "core/layout.h"
 #include "core/touch.h"
 #include "heroes/shared/reminder.h"
+#include "heroes/shared/touch_rules.h"
 #include "toolkit/objects/object_pooling.h"
 
 namespace {
@@ -38,7 +39,7 @@ void IronNuvaki_Game1_Actor::Shoot(Vec2 target) {
   const Ref<Node> shot = GetNode().Get<ObjectPooling>()->GetObject(_laiserParentTransform);
   shot->SetScale(1);
   shot->SetPosition(origin);
-  shot->SetRotation(180 - std::atan2(origin.x - target.x, origin.y - target.y) * DEGREES_PER_RADIAN);
+  shot->SetRotation(180 - AimAngle(origin, target));
   Tween(shot->Child(0)).MoveY(LAISER_SHOT_DISTANCE, SHOT_TIME).Relative();
   Tween(shot->Child(0)).Fade(0, SHOT_TIME).OnComplete(shot, [shot] { shot->Destroy(); });
 }

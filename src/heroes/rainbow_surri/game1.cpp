@@ -1,13 +1,13 @@
 #include "heroes/rainbow_surri/game1.h"
 
 #include "heroes/rainbow_surri/game1_window_character.h"
+#include "heroes/shared/touch_rules.h"
 #include "toolkit/widgets/game_gauge.h"
 
 namespace {
 
 constexpr Reminder REMINDER{"narr_rainbowwitchsurri_game1_02"};
 
-constexpr float EDGE_MARGIN = 100;  // taps nearer to the edge of the screen do not strike
 constexpr float WIND_UP_TIME = 0.20025f;
 constexpr float STRIKE_TIME = 0.06675f;
 
@@ -20,11 +20,6 @@ constexpr float RATTLE = 5;
 
 constexpr float EXIT_TILT = 35;
 constexpr Vec2 EXIT_POINT{DESIGN_SIZE.x + 250, DESIGN_SIZE.y + 250};
-
-bool IsInStrikeArea(Vec2 point) {
-  return point.x > EDGE_MARGIN && point.x < DESIGN_SIZE.x - EDGE_MARGIN && point.y > EDGE_MARGIN &&
-         point.y < DESIGN_SIZE.y - EDGE_MARGIN;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "heroes/rainbow_surri/game3.h"
 
-#include "heroes/shared/drop.h"
+#include "core/shell_state.h"
+#include "heroes/shared/touch_rules.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
 

@@ -12,3 +12,5 @@ void MiniGame::OnUpdate() {
 void MiniGame::ShowTapParticle() {
   if (_clickParticle) _clickParticle->StartAction(TouchPoint());
 }
+
+void MiniGame::ShowLiftedTapParticle() { _clickParticle->StartAction(Util::GetInstance().GetTouchLocalPosition(this)); }

@@ -21,6 +21,9 @@ class MiniGame : public Component {
   void OnUpdate() override;
   void ShowTapParticle();
 
+  // For a game that is lifted above a banner as a whole, its particle included.
+  void ShowLiftedTapParticle();
+
   void EndGame() { ::EndGame(_soundController); }
   void HandOver(Ref<Node> nextGame) { StartRoutine(CoHandOver(_soundController, GetNode(), nextGame)); }
 

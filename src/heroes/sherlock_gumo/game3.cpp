@@ -43,7 +43,6 @@ Routine SherlockGumo_Game3::CoGameLoop() {
   UnlockTouch();
 }
 
-// The tap particle rises over a banner with the rest of the game.
 void SherlockGumo_Game3::OnUpdate() {
-  if (TouchBegan()) _clickParticle->StartAction(Util::GetInstance().GetTouchLocalPosition(this));
+  if (TouchBegan()) ShowLiftedTapParticle();
 }

@@ -2,8 +2,8 @@
 
 #include "core/layout.h"
 #include "core/touch.h"
-#include "heroes/shared/drop.h"
 #include "heroes/shared/reminder.h"
+#include "heroes/shared/touch_rules.h"
 
 namespace {
 

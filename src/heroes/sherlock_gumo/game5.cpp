@@ -1,8 +1,8 @@
 #include "heroes/sherlock_gumo/game5.h"
 
-#include "heroes/shared/drop.h"
 #include "heroes/shared/pulse.h"
 #include "heroes/shared/sticker_relay.h"
+#include "heroes/shared/touch_rules.h"
 #include "heroes/sherlock_gumo/celebration.h"
 #include "heroes/sherlock_gumo/game4.h"
 #include "toolkit/gesture/user_input_gesture_action.h"

@@ -1,6 +1,7 @@
 #include "heroes/spider_wenzi/game1.h"
 
 #include "engine/physics/joints.h"
+#include "heroes/shared/touch_rules.h"
 #include "heroes/spider_wenzi/web_shot.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 
@@ -123,7 +124,7 @@ Routine SpiderWenzi_Game1::CoSurriMoveNarration() {
 
 void SpiderWenzi_Game1::Aim(Vec2 touchPos) {
   REMINDER.Postpone(_soundController);
-  const float angle = WebShot::Angle(_spiderMakePos, touchPos);
+  const float angle = AimAngle(_spiderMakePos, touchPos);
   if (std::abs(angle) > LIMIT_ANGLE || touchPos.y <= LOWEST_TARGET) return;
   PlayEffect("eff_wenzi_yap01~02", 1);
   PlayEffect("eff_game1_gun");

@@ -1,6 +1,7 @@
 #include "heroes/spider_wenzi/game3.h"
 
 #include "heroes/shared/props.h"
+#include "heroes/shared/touch_rules.h"
 #include "heroes/spider_wenzi/web_shot.h"
 #include "toolkit/actions/object_action.h"
 
@@ -65,7 +66,7 @@ Routine SpiderWenzi_Game3::CoStartNarration() {
 void SpiderWenzi_Game3::Aim(Vec2 touchPos) {
   const bool isLeft = touchPos.x < DESIGN_CENTER.x;
   const Vec2 addPos = isLeft ? LEFT_ADD_POS : RIGHT_ADD_POS;
-  const float angle = WebShot::Angle(_wenziSkeletonAnimation->GetNode().Position() + Vec2(addPos.x, 0), touchPos);
+  const float angle = AimAngle(_wenziSkeletonAnimation->GetNode().Position() + Vec2(addPos.x, 0), touchPos);
   if (std::abs(angle) <= LIMIT_ANGLE) return;
 
   PlayEffect("eff_game1_gun");

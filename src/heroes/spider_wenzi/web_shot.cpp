@@ -9,8 +9,6 @@ constexpr float FLIGHT_TIME = 0.25f;
 
 }  // namespace
 
-float Angle(Vec2 muzzle, Vec2 touch) { return std::atan2(muzzle.x - touch.x, muzzle.y - touch.y) * DEGREES_PER_RADIAN; }
-
 void Fire(Ref<ObjectPooling> pool, Ref<Node> parent, Vec2 muzzle, Vec2 touch, float angle) {
   const Ref<Node> web = pool->GetObject(parent);
   web->SetScale(1);

@@ -9,9 +9,6 @@ namespace WebShot {
 
 enum class ESpiderKind { Spider, Net };
 
-// In degrees: 0 straight down, 90 to the left, -90 to the right.
-float Angle(Vec2 muzzle, Vec2 touch);
-
 // Sends a web of the pool to `touch`. Unless something catches it, it then goes back to the pool.
 void Fire(Ref<ObjectPooling> pool, Ref<Node> parent, Vec2 muzzle, Vec2 touch, float angle);
 

@@ -1,5 +1,6 @@
 #include "heroes/thor_tavo/game2.h"
 
+#include "heroes/shared/touch_rules.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -11,7 +12,6 @@ constexpr Vec2 TAVO_IDLE_POS{1028, 351};
 constexpr Vec2 ADD_HAMMER_POS{75, 90};  // from the touch to Tavo, which puts his hammer on it
 constexpr int LANDING_EFFECT = 1;       // Tavo's child
 constexpr float HALF_SWING_TIME = 0.1335f;
-constexpr float STRIKE_MARGIN = 100;  // taps this near the screen's edge strike nothing
 
 struct LevelSetting {
   float spawnPause;
@@ -21,11 +21,6 @@ struct LevelSetting {
 constexpr std::array<LevelSetting, 3> LEVELS{{{0.65f, 0.2f}, {0.4f, 0.5f}, {0.15f, 1}}};
 
 const LevelSetting& Level() { return LEVELS.at(static_cast<int>(ThorTavo_Game2::_currentLevel)); }
-
-bool IsInStrikeArea(Vec2 point) {
-  const Vec2 farCorner = DESIGN_SIZE - STRIKE_MARGIN;
-  return point.x > STRIKE_MARGIN && point.x < farCorner.x && point.y > STRIKE_MARGIN && point.y < farCorner.y;
-}
 
 }  // namespace
 
