@@ -4,8 +4,8 @@
 #include "heroes/captain_surri/game1_riders.h"
 #include "heroes/captain_surri/game1_touch_collect_area.h"
 #include "heroes/captain_surri/scenery.h"
+#include "heroes/shared/props.h"
 #include "heroes/shared/squash_and_leap.h"
-#include "toolkit/objects/create_factory.h"
 #include "toolkit/objects/object_pooling.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
@@ -161,10 +161,7 @@ void CaptainSurri_Game1::SpawnerTick() {
   _makeEnemySequence.SetTimeScale(_currentTimeScale);
 }
 
-void CaptainSurri_Game1::MakeSuperItem() {
-  SendRound(CreateFactory::CreateObject(EObjectType::Template, EFolderRootType::Templates, EFolderLeafType::Game,
-                                        "CaptainSurri_SuperItem", {.parent = _ringTransform}));
-}
+void CaptainSurri_Game1::MakeSuperItem() { SendRound(MakeProp("CaptainSurri_SuperItem", _ringTransform)); }
 
 void CaptainSurri_Game1::SendRound(Ref<Node> rider) {
   rider->SetName(isExist.NameOf(currentObjectCount));

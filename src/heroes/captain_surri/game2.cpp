@@ -2,6 +2,7 @@
 
 #include "engine/tween/path_tween.h"
 #include "heroes/captain_surri/scenery.h"
+#include "heroes/shared/props.h"
 #include "heroes/shared/squash_and_leap.h"
 
 namespace {
@@ -133,8 +134,7 @@ Routine CaptainSurri_Game2::CoPlanetTap() {
     co_return;
   }
   if (_currentTapCount == TRANS_PLANET_COUNT.at(_currentGameStep)) {
-    planet->Child(Normal)->SetActive(false);
-    planet->Child(Broken)->SetActive(true);
+    ShowInstead(planet, Normal, Broken);
     ShowEffect(_brokenEffect, _brokenEffectPositions, _currentGameStep + 1);
   }
   co_await Wait(2);
@@ -152,8 +152,7 @@ Routine CaptainSurri_Game2::CoExplosionPlanet() {
   ShowEffect(_explosionEffect, _explosionEffectPositions, 1);
   PlayEffect("eff_game2_explisions3");
   planet->Get<CircleCollider>()->SetEnabled(false);
-  planet->Child(Broken)->SetActive(false);
-  planet->Child(Enemy)->SetActive(true);
+  ShowInstead(planet, Broken, Enemy);
 
   if (++_currentGameStep == END_GAME_STEP) {
     PlayNarration("narr_captainsurri_game2_04");

@@ -1,5 +1,6 @@
 #include "heroes/hulk_blimo/game1.h"
 
+#include "heroes/shared/props.h"
 #include "toolkit/gesture/user_input_gesture_action.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -169,8 +170,7 @@ void HulkBlimo_Game1::SoundThePop() {
 Routine HulkBlimo_Game1::CoPangBalloon(Ref<Node> balloon) {
   Tweens::Kill(balloon);
   for (const EBalloonLevel level : {Pang, Bubble}) {
-    balloon->Child(level - 1)->SetActive(false);
-    balloon->Child(level)->SetActive(true);
+    ShowInstead(balloon, level - 1, level);
     co_await Wait(PANG_FRAME_TIME);
   }
   balloon->Destroy();

@@ -3,6 +3,7 @@
 #include "core/constants.h"
 #include "core/sound_cues.h"
 #include "heroes/ice_princess_wenzi/figures.h"
+#include "heroes/shared/props.h"
 #include "toolkit/objects/skeletal_animation.h"
 
 using namespace IceFigures;
@@ -56,21 +57,13 @@ void IcePrincessWenzi_Game1_Laiser::PutOut(Node& fire) {
   fire.SetTag(ETag::Untagged);
   SkeletalAnimation::Fade(fire.Get<SkeletonAnimation>(), 0, FIRE_FADE_TIME);
   const Ref<Node> group = fire.Parent();
-  group->Child(FIRE_CHILD)->SetActive(false);
-  group->Child(NO_FIRE_CHILD)->SetActive(true);
+  ShowInstead(group, FIRE_CHILD, NO_FIRE_CHILD);
   group->Child(EFFECT_CHILD)->Get<SkeletonAnimation>()->Play(EFFECT_CLIP);
 
-  const Ref<Node> snowMan = DrawSnowMan();
+  const Ref<Node> snowMan = _snowManparentTransform->Child(_isSnowManMake.TakeAny());
   snowMan->SetPosition(fire.Position() + Vec2(0, SNOWMAN_DROP - (IsOnGround(fire) ? 0 : HIGH_FIRE_DROP)));
   StartRoutine(CoSnowManAction(snowMan));
   (++_currentSuccessCnt == SNOWMAN_LENGTH ? _completeGameEvent : _completeActionEvent).Raise();
-}
-
-Ref<Node> IcePrincessWenzi_Game1_Laiser::DrawSnowMan() {
-  for (;;) {
-    const int slot = Random::Range(0, SNOWMAN_LENGTH);
-    if (!std::exchange(_isSnowManMake[slot], true)) return _snowManparentTransform->Child(slot);
-  }
 }
 
 Routine IcePrincessWenzi_Game1_Laiser::CoSnowManAction(Ref<Node> snowMan) {

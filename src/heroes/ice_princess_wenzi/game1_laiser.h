@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "heroes/shared/slot_occupancy.h"
 
 // On the beam: shrinks the fires that it touches, and turns each into a snowman.
 class IcePrincessWenzi_Game1_Laiser final : public Component {
@@ -21,14 +22,13 @@ class IcePrincessWenzi_Game1_Laiser final : public Component {
   void OnContactStay(Collider& other) override;
   Routine CoLaiserEffectOn(Ref<Node> fire);
   void PutOut(Node& fire);
-  Ref<Node> DrawSnowMan();
   Routine CoSnowManAction(Ref<Node> snowMan);
 
   Ref<Node> _snowManparentTransform;
   Event<> _completeGameEvent;    // the last fire is out
   Event<> _completeActionEvent;  // any other is
   Ref<SkeletonAnimation> _laiserEffectSkeletonAnimation;
-  std::array<bool, SNOWMAN_LENGTH> _isSnowManMake{};
+  SlotOccupancy<SNOWMAN_LENGTH> _isSnowManMake;
   int _currentSuccessCnt = 0;
   bool _isLaiserEffect = false;
 };

@@ -92,7 +92,7 @@ Routine Aim::CoShakeBackground() {
 Routine Aim::CoMoveAction() {
   Node& giant = _enemySkeletonAnimation->GetNode();
   for (;;) {
-    Tweens::Kill(Ref<Node>(giant));
+    Tweens::Kill(giant);
     Tween(giant).MoveX(GIANT_HOME_X, 0.25f);
     co_await Wait(0.5f);
     const float seconds = Random::Range(0.25f, 0.75f);
@@ -167,7 +167,7 @@ void Aim::OnContactExit(Collider& other) {
 Routine Aim::CoEnemyInitialize() {
   StopRoutine(&Aim::CoShakeBackground);
   StopRoutine(&Aim::CoMoveAction);
-  Tweens::Kill(Ref<Node>(_enemySkeletonAnimation->GetNode()));
+  Tweens::Kill(_enemySkeletonAnimation->GetNode());
   Tween(_enemySkeletonAnimation).MoveX(GIANT_HOME_X, 0.5f);
   _laiserEffectOnRoutine.Stop();
   co_await Wait(0.5f);

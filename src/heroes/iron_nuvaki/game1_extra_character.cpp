@@ -29,7 +29,7 @@ void IronNuvaki_Game1_ExtraCharacter::ScaredStopActionCallBack() {
 
 void IronNuvaki_Game1_ExtraCharacter::CompleteGameCallBack() {
   StopAllRoutines();
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
 }
 
 Routine IronNuvaki_Game1_ExtraCharacter::CoScaredAction() {
@@ -44,7 +44,7 @@ Routine IronNuvaki_Game1_ExtraCharacter::CoScaredAction() {
 
 void IronNuvaki_Game1_ExtraCharacter::InitializedTransform() {
   StopRoutine(&IronNuvaki_Game1_ExtraCharacter::CoScaredAction);
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
   GetNode().SetPosition(_firstPos);
   Figure()->Loop(EAnimation::Scared);
 }

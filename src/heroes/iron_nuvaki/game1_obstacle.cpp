@@ -44,7 +44,7 @@ void IronNuvaki_Game1_Obstacle::OnContactEnter(Collider& other) {
 }
 
 void IronNuvaki_Game1_Obstacle::Halt() {
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
   GetNode().Get<Collider>()->SetEnabled(false);
 }
 

@@ -75,7 +75,7 @@ void IronNuvaki_Game2_Enemy::OnContactEnter(Collider& other) {
 
 Routine IronNuvaki_Game2_Enemy::CoActorCrashAction() {
   // A wind-up may have been cut short.
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
   GetNode().SetScale({_scaleX, 1});
   Figure()->timeScale = 1;
 

@@ -143,7 +143,7 @@ void IronNuvaki_Game3_Actor::FeverModeFinishCallBack() {
 }
 
 void IronNuvaki_Game3_Actor::EndGameCallBack() {
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
   Body()->SetEnabled(false);
   StopFighting();
   Drag()->StopAllRoutines();

@@ -1,5 +1,6 @@
 #include "heroes/rainbow_surri/game2_actor.h"
 
+#include "heroes/shared/props.h"
 #include "toolkit/objects/skeletal_animation.h"
 
 namespace {
@@ -78,8 +79,7 @@ Routine RainbowSurri_Game2_Actor::CoBubblePang(Ref<Node> bubble) {
   _soundController->StopAllEffectLoopWithInterval();
   for (int frame = 0; frame < BUBBLE_FRAMES; ++frame) {
     co_await Wait(BURST_FRAME_TIME);
-    bubble->Child(frame)->SetActive(false);
-    bubble->Child((frame + 1) % BUBBLE_FRAMES)->SetActive(true);
+    ShowInstead(bubble, frame, (frame + 1) % BUBBLE_FRAMES);
   }
 
   Tweens::Kill(bubble);

@@ -1,6 +1,7 @@
 #include "heroes/rainbow_surri/game3.h"
 
 #include "core/shell_state.h"
+#include "heroes/shared/pulse.h"
 #include "heroes/shared/touch_rules.h"
 #include "toolkit/objects/skeletal_animation.h"
 #include "toolkit/widgets/game_gauge.h"
@@ -15,16 +16,11 @@ constexpr float BASKET_RISE = 200;
 constexpr float SPOON_DROP = 400;
 constexpr float PULSE_SCALE = 1.1f;
 
-Routine CoPulse(Ref<Node> node, float halfTime) {
+Routine CoPulseOnce(Ref<Node> node, float halfTime) {
   Tween(node).Scale(PULSE_SCALE, halfTime);
   co_await Wait(halfTime);
   Tween(node).Scale(1, halfTime);
   co_await Wait(halfTime);
-}
-
-void Settle(Ref<Node> node) {
-  Tweens::Kill(node);
-  node->SetScale(1);
 }
 
 }  // namespace
@@ -213,14 +209,12 @@ RoutineHandle& RainbowSurri_Game3::PulseOf(Ref<Node> material) {
   return _materialScaleActionRoutine.at(material->Parent()->SiblingIndex());
 }
 
-Routine RainbowSurri_Game3::CoMaterialScaleAction(Ref<Node> material) {
-  for (;;) co_await CoPulse(material, 0.35f);
-}
+Routine RainbowSurri_Game3::CoMaterialScaleAction(Ref<Node> material) { return CoPulse(material, PULSE_SCALE, 0.35f); }
 
 Routine RainbowSurri_Game3::CoMaterialHintScaleAction() {
   while (_currentMaterial) {
     PlayEffect("eff_click");
-    co_await CoPulse(_currentMaterial, 0.25f);
+    co_await CoPulseOnce(_currentMaterial, 0.25f);
   }
 }
 
@@ -228,7 +222,7 @@ void RainbowSurri_Game3::PotInMaterialProgressCallBack(Ref<Node> material) {
   PlayEffect("eff_btn");
   _soundController->StopAllEffectLoopWithInterval();
   PulseOf(material).Stop();
-  Settle(material);
+  ComeToRest(material);
   _currentMaterial = material;
   material->Get<Renderer>()->order = PICKED_MATERIAL_SORTING_ORDER;
   _startMaterialPos = material->Position();
@@ -240,7 +234,7 @@ void RainbowSurri_Game3::PotInMaterialHintStartCallBack() {
 
 void RainbowSurri_Game3::PotInMaterialHintStopCallBack() {
   StopRoutine(&RainbowSurri_Game3::CoMaterialHintScaleAction);
-  if (_currentMaterial) Settle(_currentMaterial);
+  if (_currentMaterial) ComeToRest(_currentMaterial);
 }
 
 void RainbowSurri_Game3::PotInMaterialFailCallBack() {
@@ -276,7 +270,7 @@ void RainbowSurri_Game3::PotInMaterialCompleteCallBack() {
 void RainbowSurri_Game3::MaterialShakeAction() {
   if (!Physics::OverlapPoint(Util::GetTouchPosition())) return;
   for (const Ref<Node>& content : _materialSourcesParentTransform->Children()) {
-    Settle(content);
+    ComeToRest(content);
     Tween(content).ShakeScale({.strength = Vec2(0.025f), .vibrato = 4}, 1.5f);
   }
 }

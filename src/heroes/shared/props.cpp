@@ -20,3 +20,8 @@ Playback PlayOnce(NodeArg effect) {
 void SwitchOffChildren(NodeArg parent) {
   for (const Ref<Node>& child : parent->Children()) child->SetActive(false);
 }
+
+void ShowInstead(NodeArg thing, int shown, int next) {
+  thing->Child(shown)->SetActive(false);
+  thing->Child(next)->SetActive(true);
+}

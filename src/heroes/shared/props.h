@@ -13,3 +13,6 @@ Ref<Node> MakeProp(std::string_view name, Ref<Node> parent, Vec2 position = {});
 Playback PlayOnce(NodeArg effect);
 
 void SwitchOffChildren(NodeArg parent);
+
+// For a thing whose children are its looks: switches one off and another on.
+void ShowInstead(NodeArg thing, int shown, int next);

@@ -9,3 +9,9 @@ inline Routine CoPulse(Ref<Node> node, float scale, float seconds) {
     co_await Wait(seconds);
   }
 }
+
+// Ends a swell or a shake wherever it has got to.
+inline void ComeToRest(Ref<Node> node) {
+  Tweens::Kill(node);
+  node->SetScale(1);
+}

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/base/random.h"
 
 // What is taken in a game whose characters come and go. A game keeps one of these for its slots
 // (holes, buildings, windows) and one for the kinds of character that may be out only once at a time,
@@ -28,6 +31,14 @@ class SlotOccupancy {
   void Take(int slot) { _isTaken.at(slot) = true; }
   void Free(int slot) { _isTaken.at(slot) = false; }
   void Clear() { _isTaken.fill(false); }
+
+  // Takes a free slot by chance. There must be one.
+  int TakeAny() {
+    for (;;) {
+      const int slot = Random::Range(0, COUNT);
+      if (!std::exchange(_isTaken.at(slot), true)) return slot;
+    }
+  }
 
   // For an occupant that leaves. A name that is no slot frees nothing.
   void FreeNamed(std::string_view name) {

@@ -89,9 +89,7 @@ Routine StickerBar::CoScaleAction() { return CoPulse(_pickedObj, PULSE_SCALE, PU
 
 void StickerBar::StopPulse() {
   StopRoutine(&StickerBar::CoScaleAction);
-  if (!_pickedObj) return;
-  Tweens::Kill(_pickedObj);
-  _pickedObj->SetScale(1);
+  if (_pickedObj) ComeToRest(_pickedObj);
 }
 
 void StickerBar::PutBack(int sortingOrder) {

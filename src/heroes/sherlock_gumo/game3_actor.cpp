@@ -188,7 +188,8 @@ Routine SherlockGumo_Game3_Actor::CoTreasureGetAction() {
 
   _smokeObj->GetNode().SetActive(false);
   openedBag->SetActive(false);
-  if (const int content = DrawContent(); content == BOMB) {
+  // What a bag holds is settled only as it opens.
+  if (const int content = _isGetTreasure.TakeAny(); content == BOMB) {
     co_await CoShowBomb();
   } else {
     co_await CoShowKey(_keyParentTransform->Child(content));
@@ -203,14 +204,6 @@ Routine SherlockGumo_Game3_Actor::CoGrassSndLoop() {
   for (int lap = 0; lap < GRASS_LAPS; ++lap) {
     PlayEffect("eff_game3_magnifier");
     co_await Wait(GRASS_LAP_TIME);
-  }
-}
-
-// What a bag holds is settled only as it opens.
-int SherlockGumo_Game3_Actor::DrawContent() {
-  for (;;) {
-    const int content = Random::Range(0, SherlockGumo_Game3::TREASURE_COUNT);
-    if (!std::exchange(_isGetTreasure.at(content), true)) return content;
   }
 }
 

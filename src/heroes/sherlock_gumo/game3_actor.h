@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "heroes/shared/slot_occupancy.h"
 #include "heroes/sherlock_gumo/game3.h"
 #include "heroes/sherlock_gumo/steering.h"
 #include "toolkit/actions/loop_image_action.h"
@@ -41,7 +42,6 @@ class SherlockGumo_Game3_Actor final : public Component {
   Routine CoTreasureGetAction();
   Routine CoGrassSndLoop();
   void EnableGrass() { _grassObj->SetActive(false); }
-  int DrawContent();
   Routine CoShowBomb();
   Routine CoShowKey(Ref<Node> key);
 
@@ -63,7 +63,7 @@ class SherlockGumo_Game3_Actor final : public Component {
   Ref<Node> _treasureObj;
   bool _isTreasured = false;  // he is busy with that bag
   bool _isComplete = false;
-  std::array<bool, SherlockGumo_Game3::TREASURE_COUNT> _isGetTreasure{};  // the three keys, then the bomb
+  SlotOccupancy<SherlockGumo_Game3::TREASURE_COUNT> _isGetTreasure;  // the three keys, then the bomb
   EAnimation _currentAnimationState = EAnimation::Idle;
   int _currentKeyCnt = 0;
 };

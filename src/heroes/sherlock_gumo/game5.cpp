@@ -1,5 +1,6 @@
 #include "heroes/sherlock_gumo/game5.h"
 
+#include "heroes/shared/props.h"
 #include "heroes/shared/pulse.h"
 #include "heroes/shared/sticker_relay.h"
 #include "heroes/shared/touch_rules.h"
@@ -28,16 +29,6 @@ constexpr Vec2 KEY_HOLE_POS{563.5f, 461};
 constexpr Vec2 COMPLETE_KEY_POS{433, 461};  // with its tip before the keyhole
 constexpr float TRIAL_DEPTH = 125;          // any key goes in this far
 constexpr float LAST_PUSH = 40;
-
-void ComeToRest(Ref<Node> node) {
-  Tweens::Kill(node);
-  node->SetScale(1);
-}
-
-void ShowInstead(Ref<Node> frames, int shown, int next) {
-  frames->Child(shown)->SetActive(false);
-  frames->Child(next)->SetActive(true);
-}
 
 }  // namespace
 

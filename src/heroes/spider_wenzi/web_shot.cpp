@@ -1,5 +1,7 @@
 #include "heroes/spider_wenzi/web_shot.h"
 
+#include "heroes/shared/props.h"
+
 namespace WebShot {
 namespace {
 
@@ -20,8 +22,7 @@ void Fire(Ref<ObjectPooling> pool, Ref<Node> parent, Vec2 muzzle, Vec2 touch, fl
 bool IsFlying(const Node& node) { return node.NameContains(EnumName(ESpiderKind::Spider)); }
 
 Ref<Node> Open(Node& web) {
-  web.Child(BallChild)->SetActive(false);
-  web.Child(NetChild)->SetActive(true);
+  ShowInstead(web, BallChild, NetChild);
   return web.Child(NetChild);
 }
 

@@ -37,7 +37,7 @@ void DuelEnemy::MoveAction(float bottomY, float legTime) {
 }
 
 void DuelEnemy::StopMoving() {
-  Tweens::Kill(Ref<Node>(GetNode()));
+  Tweens::Kill(GetNode());
   _moveActionSequence.Kill();
 }
 
