@@ -41,6 +41,11 @@ std::vector<Ref<Node>> Visible(NodeArg within, ETag tag) {
   return Visible(within, [tag](Node& node) { return node.HasTag(tag); });
 }
 
+bool CanBeHit(Node& node) {
+  const Ref<Collider> collider = node.Get<Collider>();
+  return collider && collider->IsEnabled();
+}
+
 bool IsInReach(Vec2 worldPoint) {
   constexpr Rect INSIDE{{30, 30}, {1250, 690}};
   constexpr Rect HOME_CORNER{{1120, 560}, {1280, 720}};

@@ -34,6 +34,9 @@ Ref<Node> Named(NodeArg within, std::string_view name);
 std::vector<Ref<Node>> Visible(NodeArg within, const std::function<bool(Node&)>& test);
 std::vector<Ref<Node>> Visible(NodeArg within, ETag tag);
 
+// It has a collider that is enabled.
+bool CanBeHit(Node& node);
+
 // Well inside the screen, and clear of the home button.
 bool IsInReach(Vec2 worldPoint);
 

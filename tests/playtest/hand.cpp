@@ -72,3 +72,7 @@ float Hand::Between(float low, float high) {
 Vec2 Hand::OnScreen(const Aim& aim) const {
   return glm::clamp(Camera::WorldToScreen(aim.Point()) + _aimError, Vec2(1, 1), SCREEN_SIZE - 1.0f);
 }
+
+Ref<Node> Hand::AnyOf(const std::vector<Ref<Node>>& nodes) {
+  return nodes.at(static_cast<std::size_t>(Between(0, static_cast<float>(nodes.size()))) % nodes.size());
+}

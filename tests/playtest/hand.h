@@ -44,6 +44,7 @@ class Hand {
   // The player's own dice, which leave the game's alone.
   float Between(float low, float high);
   bool Chance(float probability) { return Between(0, 1) < probability; }
+  Ref<Node> AnyOf(const std::vector<Ref<Node>>& nodes);
 
  private:
   Vec2 OnScreen(const Aim& aim) const;

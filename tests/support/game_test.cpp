@@ -37,7 +37,9 @@ Ref<Node> GameTest::FindNode(std::string_view name) {
   return found;
 }
 
-void GameTest::Tap(NodeArg target) { Tap(Camera::WorldToScreen(target->WorldPosition())); }
+Vec2 GameTest::OnScreen(NodeArg node) { return Camera::WorldToScreen(node->WorldPosition()); }
+
+void GameTest::Tap(NodeArg target) { Tap(OnScreen(target)); }
 
 bool GameTest::RunInRealTimeUntil(const std::function<bool()>& condition, float limitSeconds) {
   const auto isMet = [&] {

@@ -24,6 +24,7 @@ class GameTest : public EngineTest {
 
   // The first node of that name, switched on or not. Throws when there is none.
   static Ref<Node> FindNode(std::string_view name);
+  static Vec2 OnScreen(NodeArg node);
 
   using EngineTest::Tap;
   void Tap(NodeArg target);

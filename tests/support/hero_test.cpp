@@ -1,5 +1,8 @@
 #include "support/hero_test.h"
 
+#include "core/layout.h"
+#include "core/touch.h"
+#include "engine/platform/interop.h"
 #include "modules/sound/sound_manager.h"
 #include "playtest/picked_hero.h"
 #include "shell/hero_scene/game_manager.h"
@@ -33,4 +36,14 @@ bool HeroTest::PlayUntil(const std::function<bool()>& condition, float limitSeco
   player->StopAllRoutines();
   Step();
   return held;
+}
+
+void HeroTest::AwaitUnlock() {
+  EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); })) << "the touch lock stayed on";
+}
+
+void HeroTest::ReportBanner(int pixels) {
+  EXPECT_EQ(BannerHeight(), 0);  // which also makes the bridge
+  Interop::SendMessage("AndroidManager", "OnSuccessAddBanner", std::to_string(pixels));
+  Step();
 }

@@ -15,6 +15,12 @@ class HeroTest : public GameTest {
   // Lets the bot play until the condition holds, then lifts its finger. False if it has not within the limit.
   [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limitSeconds = 300);
 
+  // Runs until the child may touch.
+  void AwaitUnlock();
+
+  // Tells the game, as the platform would, that an advert banner of so many pixels has come.
+  void ReportBanner(int pixels);
+
   int TimesPlayed(std::string_view key) const { return static_cast<int>(std::ranges::count(playedSounds, key)); }
 
   int gameEnds = 0;  // raises of the game-end event

@@ -10,10 +10,6 @@ constexpr Vec2 ON_CAR{700, 270};
 
 class StickerCarTest : public HeroTest {
  protected:
-  void WaitForTheBar() {
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
-
   void Stick(int count) {
     for (int sticker = 0; sticker < count; ++sticker) Drag(TOP_STICKER, ON_CAR, 0.2f);
   }
@@ -24,7 +20,7 @@ class StickerCarTest : public HeroTest {
 TEST_F(StickerCarTest, OnlyADropOnTheCarAfterTheDemonstrationCounts) {
   RunFor(4.6f);
   Stick(1);
-  WaitForTheBar();
+  AwaitUnlock();
   Drag(TOP_STICKER, {600, 620}, 0.2f);
   EXPECT_EQ(game->StickerAttachCount(), 0);
   EXPECT_EQ(TimesPlayed("eff_success"), 0);
@@ -36,7 +32,7 @@ TEST_F(StickerCarTest, OnlyADropOnTheCarAfterTheDemonstrationCounts) {
 }
 
 TEST_F(StickerCarTest, TheSkipButtonComesOnceWithTheSecondSticker) {
-  WaitForTheBar();
+  AwaitUnlock();
   for (const int drops : {0, 1, 1}) {
     Stick(1);
     RunFor(1.2f);
@@ -47,7 +43,7 @@ TEST_F(StickerCarTest, TheSkipButtonComesOnceWithTheSecondSticker) {
 }
 
 TEST_F(StickerCarTest, TheEighthStickerEndsTheGameOnceEvenWithTheSkipButton) {
-  WaitForTheBar();
+  AwaitUnlock();
   Stick(BatMan_Game1::STICKER_COUNT - 1);
   EXPECT_FALSE(IsTouchLocked());
   Stick(1);

@@ -75,7 +75,7 @@ TEST_F(ThrowingTest, EightTimesThreeHitsBeatHimInSlowMotion) {
 
 TEST_F(ThrowingTest, AStarThatHitsSomethingAsItLeavesTheHandBouncesOffThere) {
   Step();
-  ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  AwaitUnlock();
   const Vec2 hand = InPanel({640, 340});
   Build("{name: Wall, BoxCollider: {size: [60, 60]}}")->SetWorldPosition(hand);
   Tap(InPanel({100, 100}));

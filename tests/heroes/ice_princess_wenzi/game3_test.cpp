@@ -16,7 +16,7 @@ class GiantTest : public IceTest<IcePrincessWenzi_Game3> {
 
   void PressMarker() {
     RunFor(0.6f);
-    Press(Camera::WorldToScreen(Marker()->WorldPosition()));
+    Press(OnScreen(Marker()));
   }
 };
 

@@ -1,13 +1,10 @@
 #include "heroes/ice_princess_wenzi/game4.h"
 
 #include "core/shell_state.h"
-#include "engine/platform/interop.h"
 #include "heroes/ice_princess_wenzi/ice_test.h"
 #include "heroes/shared/sticker_board.h"
 
 namespace {
-
-Vec2 OnScreen(Ref<Node> node) { return Camera::WorldToScreen(node->WorldPosition()); }
 
 class BridgeTest : public IceTest<IcePrincessWenzi_Game4> {
  protected:
@@ -15,13 +12,6 @@ class BridgeTest : public IceTest<IcePrincessWenzi_Game4> {
 
   void Place(int number, Vec2 slip = {}) {
     Drag(OnScreen(Board().BarSticker(number)), OnScreen(Board().Outline(number)) + slip, 0.3f);
-  }
-
-  void ReportBanner() {
-    ASSERT_EQ(BannerHeight(), 0);  // which also makes the bridge
-    Interop::SendMessage("AndroidManager", "OnSuccessAddBanner", "120");
-    Step();
-    ASSERT_EQ(BannerHeight(), 60);
   }
 };
 
@@ -87,7 +77,8 @@ TEST_F(BridgeTest, TheLastStickerEndsTheHintsAndTheSlowMotionEndsBeforeTheWalk) 
 class BridgeBannerTest : public BridgeTest, public testing::WithParamInterface<EheroType> {
  protected:
   void SetUp() override {
-    ReportBanner();
+    ReportBanner(120);
+    ASSERT_EQ(BannerHeight(), 60);
     BridgeTest::SetUp();
   }
 };

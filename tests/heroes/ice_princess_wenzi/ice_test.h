@@ -12,10 +12,6 @@ class IceTest : public HeroTest {
     wenzi = Named(game, "Wenzi");
   }
 
-  void AwaitUnlock() {
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
-
   // The point that lies so many degrees above the horizontal from Wenzi.
   Vec2 Toward(float degrees, float distance) const {
     const float radians = degrees / DEGREES_PER_RADIAN;

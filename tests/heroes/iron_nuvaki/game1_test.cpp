@@ -9,9 +9,7 @@ namespace {
 
 class RocksTest : public HeroTest {
  protected:
-  RocksTest() {
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
+  RocksTest() { AwaitUnlock(); }
 
   static int Broken() {
     return static_cast<int>(

@@ -13,11 +13,7 @@ class TowerTest : public HeroTest {
   TowerTest() {
     for (const auto& collider : tower->GetAllInChildren<Collider>()) collider->SetEnabled(false);
     Named(game, "Shots")->SetActive(false);
-    Settle();
-  }
-
-  void Settle() {
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
   }
 
   void ClimbTo(int floor) {
@@ -36,7 +32,7 @@ class TowerTest : public HeroTest {
   Ref<Node> OnHero(std::string_view name) { return MakeProp(name, game->GetNode(), Named(game, "Hero")->Position()); }
 
   void ExpectOnFloor(int floor) {
-    Settle();
+    AwaitUnlock();
     RunFor(0.4f);
     EXPECT_EQ(game->CurrentFloor(), floor);
     EXPECT_NEAR(game->Progress(), static_cast<float>(floor) / 21, 1e-4f);

@@ -10,7 +10,7 @@ class PotionTest : public HeroTest {
  protected:
   void Reach(Potion::EStep step) {
     ASSERT_TRUE(PlayUntil([&] { return game->CurrentStep() == step; }));
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
   }
 
   Ref<Potion> game = Enter<Potion>(EheroType::RainbowSurri);

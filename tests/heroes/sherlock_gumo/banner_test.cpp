@@ -1,4 +1,3 @@
-#include "engine/platform/interop.h"
 #include "heroes/sherlock_gumo/game3.h"
 #include "heroes/sherlock_gumo/game4.h"
 #include "heroes/sherlock_gumo/game5.h"
@@ -8,11 +7,7 @@ namespace {
 
 class BannerTest : public HeroTest {
  protected:
-  BannerTest() {
-    EXPECT_EQ(BannerHeight(), 0);
-    Interop::SendMessage("AndroidManager", "OnSuccessAddBanner", "100");
-    Step();
-  }
+  BannerTest() { ReportBanner(100); }
 };
 
 TEST_F(BannerTest, TheLastThreeGamesRiseAboveItAndCanStillBeWon) {

@@ -8,10 +8,6 @@ class SherlockTest : public HeroTest {
  protected:
   SherlockTest() { AwaitUnlock(); }
 
-  void AwaitUnlock() {
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
-
   // Of any six frames, one has no fixed step. A quick tap in each must silence the reminder, and
   // its release must start it again.
   void ExpectNoTouchIsLost(Vec2 point, std::string_view reminder) {
@@ -42,8 +38,6 @@ class SherlockTest : public HeroTest {
     FindNode("HomeButton")->SetPosition(to);
     Drag(from, to, 0.3f);
   }
-
-  static Vec2 OnScreen(Ref<Node> node) { return Camera::WorldToScreen(node->WorldPosition()); }
 
   Ref<Game> game = Enter<Game>(EheroType::SherlockGumo);
 };

@@ -11,7 +11,7 @@ class BridgeTest : public HeroTest {
  protected:
   BridgeTest() {
     Step(2);
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
   }
 
   void LeaveOnly(const std::vector<Ref<Node>>& kept) {

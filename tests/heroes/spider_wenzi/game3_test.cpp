@@ -10,9 +10,7 @@ using EFireLocation = SpiderWenzi_Game3::EFireLocation;
 
 class RoofTest : public HeroTest {
  protected:
-  RoofTest() {
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
+  RoofTest() { AwaitUnlock(); }
 
   // As a game that was left at the wrong moment leaves them.
   Ref<SpiderWenzi_Game3> EnterWithStaleNews() {

@@ -8,9 +8,7 @@ using ELocationStep = SuperNuvaki_Game2::ELocationStep;
 
 class MeteorTest : public HeroTest {
  protected:
-  MeteorTest() {
-    EXPECT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
-  }
+  MeteorTest() { AwaitUnlock(); }
 
   void TapSteadily(int taps) {
     for (int i = 0; i < taps; ++i) {
@@ -65,7 +63,7 @@ TEST_F(MeteorTest, TapsBetweenTwoBoutsCountForNothing) {
   const int heard = TimesPlayed("eff_success");
   TapSteadily(10);
   EXPECT_EQ(TimesPlayed("eff_success"), heard);
-  ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+  AwaitUnlock();
   EXPECT_EQ(game->Bout(), 2);
   EXPECT_EQ(game->Progress(), 0);
 }

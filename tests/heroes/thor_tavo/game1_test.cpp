@@ -12,7 +12,7 @@ class CloudSwipeTest : public HeroTest {
  protected:
   void AwaitTurn() {
     Step();
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
   }
 
   void Swipe(float seconds, float length = 250) {

@@ -15,7 +15,7 @@ class HammerTest : public HeroTest {
   // Stops as the hammer lands on a character that has only just come up.
   void Strike(ETag tag) {
     const auto isTarget = [tag](Node& node) { return node.Get<Collider>() && node.Parent()->HasTag(tag); };
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
     std::vector<Ref<Node>> before = Visible(holes, isTarget);
     Ref<Node> target;
     ASSERT_TRUE(RunUntil(
@@ -38,7 +38,7 @@ class HammerTest : public HeroTest {
 
   void AwaitTurn() {
     Step();
-    ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }));
+    AwaitUnlock();
   }
 
   Ref<ThorTavo_Game2> game = Enter<ThorTavo_Game2>(EheroType::ThorTavo);

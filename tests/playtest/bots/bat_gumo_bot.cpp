@@ -10,14 +10,7 @@ namespace {
 
 // What can be hit now, and passes the test.
 std::vector<Ref<Node>> Targets(NodeArg within, const std::function<bool(Node&)>& test) {
-  return Visible(within, [&](Node& node) {
-    const Ref<Collider> collider = node.Get<Collider>();
-    return collider && collider->IsEnabled() && IsInReach(node.WorldPosition()) && test(node);
-  });
-}
-
-Ref<Node> AnyOf(Hand& hand, const std::vector<Ref<Node>>& nodes) {
-  return nodes.at(static_cast<std::size_t>(hand.Between(0, static_cast<float>(nodes.size()))) % nodes.size());
+  return Visible(within, [&](Node& node) { return CanBeHit(node) && IsInReach(node.WorldPosition()) && test(node); });
 }
 
 Routine StickStickers(Hand& hand, BatMan_Game1& game) {
@@ -31,7 +24,7 @@ Routine StickStickers(Hand& hand, BatMan_Game1& game) {
   const Vec2 onCar =
       Named(game.GetNode().Parent(), "ParkedCar")->ToWorld({hand.Between(-220, 220), hand.Between(-40, 25)});
   const Vec2 drop = hand.Chance(0.15f) ? InPanel({500, 620}) : onCar;
-  co_await hand.Drag(AnyOf(hand, stickers), drop, 0.8f);
+  co_await hand.Drag(hand.AnyOf(stickers), drop, 0.8f);
 }
 
 Routine JumpOnToys(Hand& hand, BatMan_Game2& game) {
@@ -54,7 +47,7 @@ Routine ThrowStars(Hand& hand, BatMan_Game3& game) {
     co_await Hand::Rest(hand.Chance(0.08f) ? 3 : hand.Between(0.1f, 0.4f));
     co_await hand.Tap(prankster.front());
   } else if (!friends.empty() && hand.Chance(0.004f * static_cast<float>(friends.size()))) {
-    co_await hand.Tap(AnyOf(hand, friends));
+    co_await hand.Tap(hand.AnyOf(friends));
   }
 }
 

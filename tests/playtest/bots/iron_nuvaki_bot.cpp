@@ -12,8 +12,8 @@ namespace {
 Routine ShootRocks(Hand& hand, IronNuvaki_Game1& game) {
   if (IsTouchLocked()) co_return;
   const auto falling = Visible(game, [](Node& node) {
-    return node.Get<IronNuvaki_Game1_Obstacle>() && node.Get<Collider>()->IsEnabled() &&
-           node.Y() > IronNuvaki_Game1_Actor::SKY_BOTTOM && IsInReach(node.WorldPosition());
+    return node.Get<IronNuvaki_Game1_Obstacle>() && CanBeHit(node) && node.Y() > IronNuvaki_Game1_Actor::SKY_BOTTOM &&
+           IsInReach(node.WorldPosition());
   });
   if (falling.empty()) co_return;
   const Ref<Node> obstacle = falling.front();

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool CanBeHit(Node& node) {
-  const Ref<Collider> collider = node.Get<Collider>();
-  return collider && collider->IsEnabled();
-}
-
 // Moves the finger along an arc about a point of the panel, pressing first if it is not down.
 Routine CoTraceArc(Hand& hand, Vec2 center, float radius, float fromDegrees, float toDegrees, float seconds) {
   constexpr float STEPS = 16;

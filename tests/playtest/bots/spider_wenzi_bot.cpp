@@ -21,8 +21,7 @@ Routine NetMoths(Hand& hand, SpiderWenzi_Game1& game) {
   if (moths.empty() || hand.Chance(0.1f)) {
     co_await hand.Tap(InPanel({hand.Between(100, 1100), hand.Between(60, 560)}));
   } else {
-    const auto pick = static_cast<std::size_t>(hand.Between(0, static_cast<float>(moths.size())));
-    co_await hand.Tap(moths[pick % moths.size()]);
+    co_await hand.Tap(hand.AnyOf(moths));
   }
 }
 
