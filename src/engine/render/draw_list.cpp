@@ -41,7 +41,7 @@ std::uint32_t Pack(Color tint) {
   if (tint == WHITE) return DrawList::NO_TINT;
   const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
   const auto byte = [alpha](float channel) {
-    return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * alpha * 255));
   };
   return byte(tint.r) | byte(tint.g) << 8 | byte(tint.b) << 16 | byte(1) << 24;
 }

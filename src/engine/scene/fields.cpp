@@ -139,5 +139,6 @@ void Binding::CopyAll(Event<>& to, const Event<>& from, const CloneMap& copies) 
 
 void Binding::Attach(Event<>& event, std::shared_ptr<const Binding> binding) {
   Callback<> callback(binding->Target(), [binding] { binding->Invoke(); });
-  event._listeners.push_back(std::make_shared<Event<>::Listener>(std::move(callback), std::move(binding)));
+  event._listeners.push_back(
+      std::make_shared<Event<>::Listener>(Event<>::Listener{std::move(callback), std::move(binding)}));
 }
