@@ -1,14 +1,15 @@
 #include "heroes/ice_princess_wenzi/components.h"
 
 #include "heroes/ice_princess_wenzi/game1.h"
+#include "heroes/ice_princess_wenzi/game1_actor.h"
 #include "heroes/ice_princess_wenzi/game1_laiser.h"
 #include "heroes/ice_princess_wenzi/game2.h"
 #include "heroes/ice_princess_wenzi/game2_actor.h"
 #include "heroes/ice_princess_wenzi/game2_wave.h"
 #include "heroes/ice_princess_wenzi/game3.h"
+#include "heroes/ice_princess_wenzi/game3_actor.h"
 #include "heroes/ice_princess_wenzi/game3_aim.h"
 #include "heroes/ice_princess_wenzi/game4.h"
-#include "heroes/ice_princess_wenzi/ice_beam.h"
 #include "shell/hero_scene/game_manager.h"
 
 class IcePrincessWenziGameManager final : public GameManager {};

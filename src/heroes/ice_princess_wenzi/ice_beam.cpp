@@ -3,7 +3,6 @@
 #include "core/sound_cues.h"
 #include "core/touch.h"
 #include "heroes/ice_princess_wenzi/figures.h"
-#include "toolkit/actions/loop_image_action.h"
 
 using namespace IceFigures;
 
@@ -12,7 +11,6 @@ namespace {
 constexpr std::string_view BLAST_SOUND = "eff_game1_iceblast";
 constexpr float BEAM_ALPHA = 0.85f;
 constexpr float FADE_TIME = 0.15f;
-constexpr float GROW_TIME = 0.1f;
 
 }  // namespace
 
@@ -68,51 +66,4 @@ void IceBeam::KeepCasting() {
 
 void IceBeam::FadeSprites(float alpha) {
   for (const Ref<Node>& sprite : _laiserParentTransform->Children()) Tween(sprite).Fade(alpha, FADE_TIME);
-}
-
-// Against the fires
-
-void IcePrincessWenzi_Game1_Actor::OnArmed() {
-  _laiserParentTransform->Get<LoopImageAction>()->StartAction();
-  OnHeld();
-}
-
-void IcePrincessWenzi_Game1_Actor::OnHeld() {
-  const std::optional<float> scale = TurnToTouch();
-  if (!scale) return;
-  KeepCasting();
-  _laiserParentTransform->SetScale(*scale);
-}
-
-void IcePrincessWenzi_Game1_Actor::OnReleased() {
-  _laiserParentTransform->Get<LoopImageAction>()->LoopStop();
-  FadeSprites(0);
-  _laiserParentTransform->SetScale(0);
-}
-
-// Against the giant
-
-void IcePrincessWenzi_Game3_Actor::OnStart() {
-  IceBeam::OnStart();
-  _laiserParentTransform->Get<LoopImageAction>()->StartAction();
-}
-
-void IcePrincessWenzi_Game3_Actor::OnArmed() {
-  Tweens::Kill(_laiserParentTransform);
-  _laiserParentTransform->SetScale(0);
-}
-
-void IcePrincessWenzi_Game3_Actor::OnHeld() {
-  KeepCasting();
-  if (const std::optional<float> scale = TurnToTouch()) Tween(_laiserParentTransform).Scale(*scale, GROW_TIME);
-}
-
-// The image loop goes on, and shows the pictures again.
-void IcePrincessWenzi_Game3_Actor::OnReleased() {
-  Tweens::Kill(_laiserParentTransform);
-  _laiserParentTransform->SetScale(0);
-  for (const Ref<Node>& sprite : _laiserParentTransform->Children()) {
-    sprite->SetActive(false);
-    Util::SetAlpha(sprite, 0);
-  }
 }

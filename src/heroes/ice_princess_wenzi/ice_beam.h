@@ -41,30 +41,3 @@ class IceBeam : public Component {
   Design _design;
   bool isBeginTouched = false;
 };
-
-// Against the fires: the beam is there at once.
-class IcePrincessWenzi_Game1_Actor final : public IceBeam {
- public:
-  static constexpr float LAISER_WIDTH = 532;
-
-  IcePrincessWenzi_Game1_Actor() : IceBeam({79.5f, -35, 65, LAISER_WIDTH, "narr_iceprincesswenzi_game1_05"}) {}
-
- private:
-  void OnArmed() override;
-  void OnHeld() override;
-  void OnReleased() override;
-};
-
-// Against the giant: the beam grows out of the wand.
-class IcePrincessWenzi_Game3_Actor final : public IceBeam {
- public:
-  static constexpr float LAISER_WIDTH = 358.6f;
-
-  IcePrincessWenzi_Game3_Actor() : IceBeam({85, -5, 40, LAISER_WIDTH, "narr_iceprincesswenzi_game3_08_01~02"}) {}
-
- private:
-  void OnStart() override;
-  void OnArmed() override;
-  void OnHeld() override;
-  void OnReleased() override;
-};
