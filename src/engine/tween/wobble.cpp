@@ -42,7 +42,7 @@ std::shared_ptr<Rest> RestOf(Node& node, Channel channel) {
   for (const auto& known : rests) {
     if (auto rest = known.lock(); rest->node == &node && rest->channel == channel) return rest;
   }
-  auto rest = std::make_shared<Rest>(node, channel);
+  auto rest = std::make_shared<Rest>(Rest{node, channel});
   rests.push_back(rest);
   return rest;
 }
