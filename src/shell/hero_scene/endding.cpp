@@ -40,8 +40,8 @@ void AdvanceHero() {
 
   auto& positions = State::_savedPosition;
   if (!positions || positions->empty()) return;
-  std::ranges::rotate(*positions, positions->end() - 1);
-  if (auto& order = State::_characterInOrderList) std::ranges::rotate(*order, order->begin() + 1);
+  std::rotate(positions->begin(), positions->end() - 1, positions->end());
+  if (auto& order = State::_characterInOrderList) std::rotate(order->begin(), order->begin() + 1, order->end());
 }
 
 }  // namespace
