@@ -3,13 +3,8 @@
 #include "heroes/hulk_blimo/road_object.h"
 #include "heroes/hulk_blimo/runner.h"
 #include "heroes/shared/game_speed.h"
-#include "toolkit/objects/skeletal_animation.h"
-#include "toolkit/widgets/game_gauge.h"
 
 namespace {
-
-enum class ETavoAnimation { Push = 1, Pushed, Flee };
-enum class EWenziAnimation { Worry = 1, Cheer, Freed };
 
 constexpr float FIRST_BLIMO_XPOS = 490;
 constexpr float MAP_MOVE_POWER = -350;  // the road's first speed
@@ -28,12 +23,6 @@ constexpr float FINISH_X = -2.5f * DESIGN_SIZE.x;
 constexpr Vec2 FIRST_OBJECT_POS{600, 0};
 constexpr Vec2 FIRST_CREATE_POS{DESIGN_SIZE.x + 200, 500};
 constexpr float MAKE_OBJECT_DELAY = 2.5f;
-
-constexpr float FILL_RATE = 0.15f;
-constexpr float POWER = 125;
-constexpr float LIMIT_DISTANCE = 170;
-constexpr float FRONT_BOUND = DESIGN_CENTER.x + LIMIT_DISTANCE;
-constexpr float REAR_BOUND = DESIGN_CENTER.x - 1.5f * LIMIT_DISTANCE;
 
 }  // namespace
 
@@ -137,93 +126,4 @@ Routine HulkBlimo_Game2::CoPlayFinishNarr() {
   co_await NextFrame();
   co_await Narrate("narr_hulkblimo_game2_06");
   PlayNarration("narr_hulkblimo_game2_05");
-}
-
-// The fight
-
-void HulkBlimo_Game2::BeginFight() {
-  Blimo().Get<HulkBlimo>()->Destroy();
-  PrepareContest(GetNode().Get<GameGauge>()->MakeAndInGaugeImageReturn(), FILL_RATE, 1);
-  _currentGameLevel = EGameLevel::Fight;
-  UnlockTouch();
-  Judge();
-}
-
-void HulkBlimo_Game2::TapCallBack() {
-  if (_currentGameLevel == EGameLevel::Fight) PushContest::TapCallBack();
-}
-
-void HulkBlimo_Game2::Judge() {
-  if (IsTouchLocked()) return;
-  if (_isInputSuccess) {
-    _soundController->StopAllEffectLoopWithInterval();
-    PlayEffect("eff_game2_hit1", 2);
-  } else {
-    _soundController->PlayEffectLoopWithInterval("eff_game2_hit2", 0, 0);
-  }
-  PushContest::Judge();
-}
-
-void HulkBlimo_Game2::OnPushBegan() {
-  SoundManager::Instance().StopAllEffect();
-  PlayEffect("eff_wenzi_joy01");
-  PlayNarration("narr_hulkblimo_game2_07");
-  SkeletalAnimation::SetToSetupPoseAndAnimation(_blimoSkeletonAnimation, EGiantAnimation::Push);
-  _tavoSkeletonAnimation->Loop(ETavoAnimation::Pushed);
-  _wenziSkeletonAnimation->Loop(EWenziAnimation::Cheer);
-}
-
-void HulkBlimo_Game2::OnBackBegan() {
-  SoundManager::Instance().StopAllEffect();
-  for (const char* key :
-       {"narr_hulkblimo_game2_09", "narr_hulkblimo_game2_08", "narr_hulkblimo_game2_12", "eff_wenzi_worry1"}) {
-    PlayEffect(key);
-  }
-  SkeletalAnimation::SetToSetupPoseAndAnimation(_blimoSkeletonAnimation, EGiantAnimation::Pushed);
-  _tavoSkeletonAnimation->Loop(ETavoAnimation::Push);
-  _wenziSkeletonAnimation->Loop(EWenziAnimation::Worry);
-}
-
-void HulkBlimo_Game2::MoveForward() {
-  if (Blimo().X() < FRONT_BOUND) MovePair(POWER);
-}
-
-void HulkBlimo_Game2::MoveBack() {
-  if (Blimo().X() > REAR_BOUND) MovePair(-POWER);
-}
-
-void HulkBlimo_Game2::MovePair(float speed) {
-  for (Node* figure : {&Blimo(), &Tavo()}) figure->Translate({speed * Time::Delta(), 0});
-}
-
-void HulkBlimo_Game2::OnContestWon() { StartRoutine(CoCompleteGame()); }
-
-Routine HulkBlimo_Game2::CoCompleteGame() {
-  LockTouch();
-  StartRoutine(&HulkBlimo_Game2::CoEndNarration);
-  PlayEffect("eff_wenzi_joy02");
-  PlayEffect("eff_game2_hulkblimoend");
-  GetNode().Get<GameGauge>()->GaugeDestroy(true);
-  SkeletalAnimation::SetToSetupPoseAndAnimation(_blimoSkeletonAnimation, EGiantAnimation::Win, 5);
-  _tavoSkeletonAnimation->Loop(ETavoAnimation::Flee);
-  _wenziSkeletonAnimation->Loop(EWenziAnimation::Cheer);
-  _wenziSkeletonAnimation->Play(EWenziAnimation::Freed, 1);
-  Blimo().Child(0)->SetActive(false);  // his dust
-  co_await Wait(0.25f);
-
-  Tavo().Child(0)->SetActive(true);
-  Tavo().SetScale({-1, Tavo().Scale().y});
-  co_await Wait(0.75f);
-
-  Tween(Tavo()).MoveX(DESIGN_SIZE.x + 300, 1.5f);
-  co_await Wait(3.5f);
-  EndGame();
-}
-
-// Tavo's line must outlast his escape and end before the iris (2.5 to 4.5 s): both are tweens.
-Routine HulkBlimo_Game2::CoEndNarration() {
-  co_await NextFrame();
-  co_await Narrate("narr_hulkblimo_game2_10");
-  Tweens::KillAll();
-  PlayNarration("narr_hulkblimo_game2_11");
 }

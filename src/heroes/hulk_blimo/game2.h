@@ -28,7 +28,7 @@ class HulkBlimo_Game2 final : public PushContest {
   void PutOnRoad(int count, Vec2 position);
   Routine CoPlayFinishNarr();
 
-  // The fight
+  // The fight (game2_fight.cpp)
   void BeginFight();
   void Judge() override;
   void OnPushBegan() override;

@@ -12,6 +12,8 @@ class SuperNuvaki_Game2 final : public PushContest {
   // Where the pair stands. At either bound the scenery moves instead of the figures.
   enum class ELocationStep { Left, Middle, Right, Laiser };
 
+  static constexpr int LAST_BOUT = 3;
+
   void Describe(Fields& fields) override;
 
   int Bout() const { return _currentGameStep; }
@@ -21,6 +23,12 @@ class SuperNuvaki_Game2 final : public PushContest {
   void LaiserVisible(bool visible);
 
  private:
+  enum class EHeroAnimation { Hover = 1, Push, Pushed, Beam, BeamHeld, Blast, WindUp };
+
+  // The enemy has three clips for each bout.
+  enum class EEnemyAnimation { Advance = 1, Yield, Break };
+  static int EnemyClip(int bout, EEnemyAnimation animation) { return 3 * (bout - 1) + static_cast<int>(animation); }
+
   void OnStart() override;
   Routine CoEnemyAction();
 
@@ -38,7 +46,7 @@ class SuperNuvaki_Game2 final : public PushContest {
   void MovePair(float speed);
   void MoveScenery(float earthGrowth, float speed);
 
-  // The beam
+  // The beam (game2_beam.cpp)
   void BeginBeamPhase();
   void ShowGuide();
   void ProgressingButton();
