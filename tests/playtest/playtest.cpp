@@ -31,14 +31,7 @@ class Playtest : public Object {
                  .loadInBackground = options.draw}) {
     if (!options.trace.empty()) _trace.emplace(options.trace);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
-    Diagnostics::faulted.Add(this, [this](std::string_view fault) {
-      // Until all ten heroes exist, a scene may end by asking for one that does not.
-      if (_options.scene && _scenes == 1 && fault.starts_with("there is no resource Scenes/")) {
-        _isOver = true;
-        return;
-      }
-      Fail(std::string(fault));
-    });
+    Diagnostics::faulted.Add(this, [this](std::string_view fault) { Fail(std::string(fault)); });
     Scenes::cameIn.Add(this, &Playtest::OnSceneCameIn);
   }
 
