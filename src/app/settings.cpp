@@ -43,7 +43,7 @@ int ReadNumber(const Data& value, int least, int most) {
 }
 
 std::string ReadWebAddress(const Data& value) {
-  const std::string address = ReadText(value);
+  std::string address = ReadText(value);
   if (!address.empty() && !IsWebAddress(address))
     value.Fail(value.Key() + " must be empty, or an http or https address");
   return address;

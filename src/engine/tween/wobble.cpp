@@ -109,6 +109,7 @@ TweenHandle StartPunch(Node& node, Channel channel, Punch punch, float seconds) 
   const int count = SwingCount(punch.vibrato, seconds);
   const float rebound = -std::clamp(punch.elasticity, 0.0f, 1.0f);
   std::vector<Vec2> swings;
+  swings.reserve(count);
   for (int i = 0; i < count; ++i) swings.push_back(punch.offset * Dying(i, count) * (i % 2 == 0 ? 1 : rebound));
   return ActiveTweens::Add(std::make_shared<Wobble>(node, channel, std::move(swings)), node, seconds);
 }

@@ -130,7 +130,8 @@ Routine TransitionImageAction::CoSweep(FillMethod method) {
   _image->fillMethod = method;
   if (course != Course::Out) {
     sweep(0, 1);
-    co_await Wait(settings.time + (course == Course::InOut ? settings.waitTime : 0));
+    const float pause = course == Course::InOut ? settings.waitTime : 0;
+    co_await Wait(settings.time + pause);
   }
   if (course != Course::In) {
     _image->fillReversed = true;
