@@ -85,6 +85,16 @@ TEST_F(DuelTest, TwentySixHitsBringAFeverOfFiveSeconds) {
   EXPECT_GT(TimesPlayed("eff_game3_gun3"), 0);
 }
 
+TEST_F(DuelTest, ABatteryFillsTheFeverGaugeButOnlyAHitStartsTheFever) {
+  Hit(tavo, HERO_SHOT, 24);
+  Hit(hero, BATTERY);
+  RunFor(1);
+  ASSERT_GE(Tavo::currentFeverHitCount, 1);
+  EXPECT_FALSE(Tavo::isFever);
+  Hit(tavo, HERO_SHOT);
+  EXPECT_TRUE(Tavo::isFever);
+}
+
 TEST_F(DuelTest, TheBeamHurtsOnlyWhileItTouches) {
   Hit(tavo, HERO_SHOT, 26);
   ASSERT_TRUE(AimUntil(true, [&] { return tavo->Strength() < 0.7f; }));
@@ -115,6 +125,26 @@ TEST_F(DuelTest, TheWindowCracksThreeTimesAtMost) {
   Hit(window, TAVO_SHOT, 5);
   EXPECT_EQ(window->Cracks(), 3);
   EXPECT_EQ(TimesPlayed("eff_game1_glassbroke"), 3);
+}
+
+// The hundred and first hit leaves a hair of strength; the defeat waits for the gauge to show the
+// next one and comes with the first shot after that.
+TEST_F(DuelTest, ShotsAloneTakeAHundredAndTwoHits) {
+  const auto shoot = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      Tavo::currentFeverHitCount = 0;
+      Hit(tavo, HERO_SHOT);
+    }
+  };
+  shoot(101);
+  EXPECT_GT(tavo->Strength(), 0);
+  shoot(1);
+  EXPECT_LE(tavo->Strength(), 0);
+  RunFor(0.5f);
+  EXPECT_FALSE(tavo->IsDefeated());
+  shoot(1);
+  EXPECT_TRUE(tavo->IsDefeated());
+  ASSERT_TRUE(RunUntil([&] { return gameEnds == 1; }));
 }
 
 TEST_F(DuelTest, DefeatedInTheBeamTavoStaysDownAndTheGameEndsOnce) {
