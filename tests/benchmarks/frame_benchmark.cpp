@@ -1,5 +1,7 @@
 // What a crowded frame costs the engine: the whole step and the recording of the draw list, but
-// not the graphics driver. The argument is the size of the crowd in percent.
+// not the graphics driver. The argument is the size of the crowd in percent. A larger crowd spreads
+// over a larger stage, as a longer level would, so that each trigger meets as many others: crammed
+// into one screen, the touching pairs alone would grow with the square of the count.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +21,10 @@ constexpr int TRIGGERS = 100;
 constexpr int SORTING_ORDERS = 20;
 constexpr int WARM_UP_FRAMES = 60;
 
-Vec2 Anywhere() { return Vec2(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) * SCREEN_SIZE; }
+// The stage's size in screens, along each side.
+float stageSpan = 1;
+
+Vec2 Anywhere() { return Vec2(Random::Range(-0.5f, 0.5f), Random::Range(-0.5f, 0.5f)) * SCREEN_SIZE * stageSpan; }
 
 template <class T>
 Ref<T> Scatter(Ref<Node> parent) {
@@ -34,6 +39,7 @@ void Wander(NodeArg node) {
 
 void BuildCrowd(int percent) {
   const auto share = [percent](int count) { return count * percent / 100; };
+  stageSpan = std::sqrt(static_cast<float>(percent) / 100);
   const Ref<Node> stage = Node::Create("Stage");
   stage->Add<Camera>();
   for (int i = 0; i < share(SPRITES); ++i) {

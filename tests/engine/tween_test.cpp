@@ -104,6 +104,31 @@ TEST_F(TweenTest, KillingByTargetOrIdIsSilentAndSparesTheRest) {
   EXPECT_EQ(said, "fs");
 }
 
+TEST_F(TweenTest, PausingByTargetHoldsWhatMovesTheNodeUntilItPlaysOnButNotItsFade) {
+  const Ref<SpriteRenderer> sprite = node->Add<SpriteRenderer>();
+  SlideX(100, 1);
+  Tween(node).Scale(3, 1).With(Ease::Linear);
+  Tween(node).Rotate(90, 1).With(Ease::Linear);
+  Tween(node).Fade(0, 1).With(Ease::Linear);
+  Step(30);
+  Tweens::Pause(node);
+  const auto [x, scale, rotation] = std::tuple(node->X(), node->Scale(), node->Rotation());
+  RunFor(1);
+  EXPECT_EQ(node->X(), x);
+  EXPECT_EQ(node->Scale(), scale);
+  EXPECT_EQ(node->Rotation(), rotation);
+  EXPECT_EQ(sprite->color.a, 0);
+
+  Tweens::Play(node);
+  Step(15);
+  EXPECT_GT(node->X(), x);
+  EXPECT_LT(node->X(), 100);
+  RunFor(1);
+  EXPECT_EQ(node->X(), 100);
+  EXPECT_EQ(node->Scale(), Vec2(3, 3));
+  EXPECT_EQ(node->Rotation(), 90);
+}
+
 TEST_F(TweenTest, DiesSilentlyWithItsTarget) {
   SlideX(1, 1).OnComplete(this, Say('m'));
   Sequence(this).Target(node).Wait(1).Call(Say('t'));
