@@ -37,5 +37,5 @@ class SuperNuvaki_Sky {
   int _gameStep = 0;
   bool _isClimbing = false;
   Ref<LoopImageAction> _backGroundLoopImageAction;
-  TweenHandle _floorTween;  // of the last picture
+  std::vector<TweenHandle> _floorTweens;  // the pictures' moves in the present climb
 };
