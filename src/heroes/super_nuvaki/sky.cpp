@@ -50,7 +50,7 @@ void SuperNuvaki_Sky::Resume() {
 Routine SuperNuvaki_Sky::CoClimbToNextFloor() {
   co_await CoLeaveFloor();
   SlideDown(FLOOR_CLIMB_TIME);
-  co_await Wait(FLOOR_CLIMB_TIME);
+  while (IsSliding()) co_await NextFrame();  // FLOOR_CLIMB_TIME, and longer if the hero was hurt
   StartScrolling();
   _isClimbing = false;
 }
@@ -62,7 +62,7 @@ Routine SuperNuvaki_Sky::CoBeginClimbToTop() {
 
 // Lets the loop finish its step, which leaves the floor's pictures at -360, 360 and 1080.
 Routine SuperNuvaki_Sky::CoLeaveFloor() {
-  while (_isClimbing || std::ranges::any_of(_floorTweens, &TweenHandle::IsAlive)) co_await NextFrame();
+  while (_isClimbing || IsSliding()) co_await NextFrame();
   _isClimbing = true;
 
   const Ref<Node> leader = _floors.at(_gameStep++).at(_backGroundLoopImageAction->CurrentImageIndex());
@@ -70,6 +70,8 @@ Routine SuperNuvaki_Sky::CoLeaveFloor() {
   co_await Until([leader] { return leader->Y() <= -PICTURE_HEIGHT / 2; });
   _backGroundLoopImageAction->Destroy();
 }
+
+bool SuperNuvaki_Sky::IsSliding() const { return std::ranges::any_of(_floorTweens, &TweenHandle::IsAlive); }
 
 // Closes the gap above the floor just left, then brings the next picture down onto the screen.
 // The pictures move together, and a pause holds them all, so that the sky stays whole.

@@ -30,6 +30,7 @@ class SuperNuvaki_Sky {
   void StartScrolling();
   Routine CoLeaveFloor();
   void SlideDown(float seconds);
+  bool IsSliding() const;
 
   Ref<Node> _village, _backGround;
   std::array<std::vector<Ref<Node>>, 3> _floors;

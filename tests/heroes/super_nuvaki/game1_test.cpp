@@ -121,6 +121,7 @@ TEST_F(SunCatchTest, ABadSunDuringAClimbHoldsTheWholeSky) {
     Step();
   }
   EXPECT_EQ(TimesPlayed("eff_nuvaki_painful01~02"), 1);
+  EXPECT_TRUE(PlayUntil([&] { return gameEnds == 1; })) << "the next climb waits for this one";
 }
 
 TEST_F(SunCatchTest, ABadSunThatArrivesAfterTheLastGoodOneDoesNoHarm) {
