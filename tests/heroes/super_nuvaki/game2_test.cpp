@@ -47,6 +47,9 @@ TEST_F(MeteorTest, SteadyTapsFillAtTheFullRateAndAPauseCostsOnlyGround) {
   EXPECT_EQ(game->LocationStep(), ELocationStep::Left);
   EXPECT_NEAR(hero->X(), 350, 2);
   EXPECT_NEAR(earth->Scale().x, 1.4f, 0.001f);
+  const Ref<Node> space = Named(game, "Space");
+  EXPECT_NEAR(space->X(), 1000, 5);
+  EXPECT_LE(space->X() + space->Child(0)->X() - 640, 0) << "the left edge of space shows";
 }
 
 TEST_F(MeteorTest, TheEarthDoesNotGrowBehindThePopup) {
