@@ -52,6 +52,24 @@ TEST_F(MeteorTest, SteadyTapsFillAtTheFullRateAndAPauseCostsOnlyGround) {
   EXPECT_LE(space->X() + space->Child(0)->X() - 640, 0) << "the left edge of space shows";
 }
 
+TEST_F(MeteorTest, EveryThirdPauseCoaxesAndEveryThirdTapCheersAcrossTheBouts) {
+  constexpr auto COAX = "narr_supernuvaki_game2_08~10";
+  for (int pause = 1; pause <= 3; ++pause) {
+    EXPECT_EQ(TimesPlayed(COAX), 0);
+    TapSteadily(1);
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(TimesPlayed(COAX), 1);
+
+  while (!IsTouchLocked()) TapSteadily(1);
+  const int taps = TimesPlayed("eff_success");
+  ASSERT_NE(taps % 3, 0) << "choose a game in which the first bout ends between two cheers";
+  EXPECT_EQ(TimesPlayed("eff_game2_fragment"), taps / 3);
+  AwaitUnlock();
+  TapSteadily(3 - taps % 3);
+  EXPECT_EQ(TimesPlayed("eff_game2_fragment"), taps / 3 + 1);
+}
+
 TEST_F(MeteorTest, TheEarthDoesNotGrowBehindThePopup) {
   ASSERT_TRUE(RunUntil([&] { return game->LocationStep() == ELocationStep::Left; }));
   Input::PressBackKey();
