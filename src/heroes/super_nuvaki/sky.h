@@ -14,6 +14,8 @@ class SuperNuvaki_Sky {
 
   // The village sinks out of sight, and the first floor begins to pass.
   void TakeOff();
+
+  // Holds the whole sky still, a climb included, which then ends that much later.
   void Pause();
   void Resume();
 
