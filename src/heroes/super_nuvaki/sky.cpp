@@ -1,5 +1,7 @@
 #include "heroes/super_nuvaki/sky.h"
 
+#include <algorithm>
+
 #include "core/layout.h"
 
 namespace {
@@ -37,18 +39,18 @@ void SuperNuvaki_Sky::StartScrolling() {
 
 void SuperNuvaki_Sky::Pause() {
   if (_backGroundLoopImageAction) _backGroundLoopImageAction->LoopPause();
-  _floorTween.Pause();
+  for (const TweenHandle& move : _floorTweens) move.Pause();
 }
 
 void SuperNuvaki_Sky::Resume() {
   if (_backGroundLoopImageAction) _backGroundLoopImageAction->LoopReStart();
-  _floorTween.Play();
+  for (const TweenHandle& move : _floorTweens) move.Play();
 }
 
 Routine SuperNuvaki_Sky::CoClimbToNextFloor() {
   co_await CoLeaveFloor();
   SlideDown(FLOOR_CLIMB_TIME);
-  co_await Wait(FLOOR_CLIMB_TIME);
+  while (IsSliding()) co_await NextFrame();  // FLOOR_CLIMB_TIME, and longer if the hero was hurt
   StartScrolling();
   _isClimbing = false;
 }
@@ -60,7 +62,7 @@ Routine SuperNuvaki_Sky::CoBeginClimbToTop() {
 
 // Lets the loop finish its step, which leaves the floor's pictures at -360, 360 and 1080.
 Routine SuperNuvaki_Sky::CoLeaveFloor() {
-  while (_isClimbing || _floorTween.IsAlive()) co_await NextFrame();
+  while (_isClimbing || IsSliding()) co_await NextFrame();
   _isClimbing = true;
 
   const Ref<Node> leader = _floors.at(_gameStep++).at(_backGroundLoopImageAction->CurrentImageIndex());
@@ -69,12 +71,16 @@ Routine SuperNuvaki_Sky::CoLeaveFloor() {
   _backGroundLoopImageAction->Destroy();
 }
 
+bool SuperNuvaki_Sky::IsSliding() const { return std::ranges::any_of(_floorTweens, &TweenHandle::IsAlive); }
+
 // Closes the gap above the floor just left, then brings the next picture down onto the screen.
+// The pictures move together, and a pause holds them all, so that the sky stays whole.
 void SuperNuvaki_Sky::SlideDown(float seconds) {
   const int firstAbove = _gameStep * PICTURES_PER_FLOOR;
+  _floorTweens.clear();
   for (int i = firstAbove - PICTURES_PER_FLOOR; i < _backGround->ChildCount(); ++i) {
     const Ref<Node> picture = _backGround->Child(i);
     if (i >= firstAbove) picture->Translate({0, -PICTURE_HEIGHT});
-    _floorTween = Tween(picture).MoveY(-2 * PICTURE_HEIGHT, seconds).Relative();
+    _floorTweens.push_back(Tween(picture).MoveY(-2 * PICTURE_HEIGHT, seconds).Relative());
   }
 }

@@ -14,6 +14,8 @@ class SuperNuvaki_Sky {
 
   // The village sinks out of sight, and the first floor begins to pass.
   void TakeOff();
+
+  // Holds the whole sky still, a climb included, which then ends that much later.
   void Pause();
   void Resume();
 
@@ -30,6 +32,7 @@ class SuperNuvaki_Sky {
   void StartScrolling();
   Routine CoLeaveFloor();
   void SlideDown(float seconds);
+  bool IsSliding() const;
 
   Ref<Node> _village, _backGround;
   std::array<std::vector<Ref<Node>>, 3> _floors;
@@ -37,5 +40,5 @@ class SuperNuvaki_Sky {
   int _gameStep = 0;
   bool _isClimbing = false;
   Ref<LoopImageAction> _backGroundLoopImageAction;
-  TweenHandle _floorTween;  // of the last picture
+  std::vector<TweenHandle> _floorTweens;  // the pictures' moves in the present climb
 };

@@ -94,6 +94,36 @@ TEST_F(SunCatchTest, TheSkyNeverBreaksEvenForAVeryQuickChild) {
   EXPECT_EQ(TimesPlayed("eff_game1_shine"), 2);
 }
 
+// The hurt hero holds the sky still; while it climbs to the next floor, it must hold all of it.
+TEST_F(SunCatchTest, ABadSunDuringAClimbHoldsTheWholeSky) {
+  // Counts seven, then waits for a bad sun that has just come in, to be in reach during the climb.
+  for (bool badSunComing = false; game->SunCount() < 7 || !badSunComing || !SunInReach(ETag::SuccessSun);) {
+    std::vector<std::pair<Ref<Node>, float>> before;
+    for (const Ref<Node>& sun : Visible(game, ETag::FailSun)) before.emplace_back(sun, std::abs(sun->X()));
+    const Ref<Node> sun = game->SunCount() < 7 ? SunInReach(ETag::SuccessSun) : Ref<Node>();
+    sun ? Tap(sun) : Step();
+    badSunComing = std::ranges::any_of(
+        before, [](const auto& was) { return was.first && was.second > 650 && std::abs(was.first->X()) < was.second; });
+    ASSERT_LT(Time::Now(), 300);
+  }
+  Tap(SunInReach(ETag::SuccessSun));
+  const Ref<Node> sky = FindNode("Sky");
+  const Ref<Node> nextFloor = sky->Child(3);
+  const float restingY = nextFloor->Y();
+  ASSERT_TRUE(RunUntil([&] { return nextFloor->Y() < restingY; }, 5));
+  ASSERT_TRUE(SunInReach(ETag::FailSun));
+  Tap(SunInReach(ETag::FailSun));
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    ASSERT_TRUE(SkyCoversTheScreen()) << "at " << Time::Now();
+    for (int above = 7; above < 10; ++above) {  // the floors still to come keep together
+      ASSERT_NEAR(sky->Child(above)->Y() - sky->Child(above - 1)->Y(), 720, 0.5f) << "at " << Time::Now();
+    }
+    Step();
+  }
+  EXPECT_EQ(TimesPlayed("eff_nuvaki_painful01~02"), 1);
+  EXPECT_TRUE(PlayUntil([&] { return gameEnds == 1; })) << "the next climb waits for this one";
+}
+
 TEST_F(SunCatchTest, ABadSunThatArrivesAfterTheLastGoodOneDoesNoHarm) {
   ASSERT_TRUE(PlayUntil([&] { return game->SunCount() >= 23; }));
   for (RunFor(3); game->SunCount() < SuperNuvaki_Game1::SUN_COMPLETE_COUNT - 1; RunFor(1)) TapSun(ETag::SuccessSun);

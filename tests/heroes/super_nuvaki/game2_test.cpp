@@ -47,6 +47,27 @@ TEST_F(MeteorTest, SteadyTapsFillAtTheFullRateAndAPauseCostsOnlyGround) {
   EXPECT_EQ(game->LocationStep(), ELocationStep::Left);
   EXPECT_NEAR(hero->X(), 350, 2);
   EXPECT_NEAR(earth->Scale().x, 1.4f, 0.001f);
+  const Ref<Node> space = Named(game, "Space");
+  EXPECT_NEAR(space->X(), 1000, 5);
+  EXPECT_LE(space->X() + space->Child(0)->X() - 640, 0) << "the left edge of space shows";
+}
+
+TEST_F(MeteorTest, EveryThirdPauseCoaxesAndEveryThirdTapCheersAcrossTheBouts) {
+  constexpr auto COAX = "narr_supernuvaki_game2_08~10";
+  for (int pause = 1; pause <= 3; ++pause) {
+    EXPECT_EQ(TimesPlayed(COAX), 0);
+    TapSteadily(1);
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(TimesPlayed(COAX), 1);
+
+  while (!IsTouchLocked()) TapSteadily(1);
+  const int taps = TimesPlayed("eff_success");
+  ASSERT_NE(taps % 3, 0) << "choose a game in which the first bout ends between two cheers";
+  EXPECT_EQ(TimesPlayed("eff_game2_fragment"), taps / 3);
+  AwaitUnlock();
+  TapSteadily(3 - taps % 3);
+  EXPECT_EQ(TimesPlayed("eff_game2_fragment"), taps / 3 + 1);
 }
 
 TEST_F(MeteorTest, TheEarthDoesNotGrowBehindThePopup) {
