@@ -91,6 +91,9 @@ TEST_F(GiantTest, TheRunSpeedsUpAndLeavesNothingInTheWayOfTheFight) {
   Reach(EGameLevel::TavoAndWenziMap);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsTouchLocked());
+  Tap(ANYWHERE);
+  Step(2);
+  EXPECT_EQ(TimesPlayed("eff_game2_giantjump"), 0) << "he slows down to meet Tavo on the ground";
   Reach(EGameLevel::Fight);
   RunFor(1);
   EXPECT_THAT(Visible(road, ETag::Enemy), testing::IsEmpty());
