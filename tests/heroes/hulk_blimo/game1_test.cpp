@@ -25,12 +25,18 @@ class BalloonTest : public HeroTest {
 };
 
 TEST_F(BalloonTest, TheTwentiethPopStopsTheMachineAndClearsTheSky) {
-  Pop(19);
+  Pop(1);
+  EXPECT_EQ(TimesPlayed("eff_gumo_joy01~03"), 1) << "Gumo cheers first";
+  EXPECT_EQ(TimesPlayed("eff_nuvaki_joy01~03"), 0);
+  Pop(18);
   EXPECT_FALSE(IsTouchLocked());
   EXPECT_EQ(TimesPlayed("eff_gumo_joy01~03"), 2);
   EXPECT_EQ(TimesPlayed("eff_nuvaki_joy01~03"), 2);
   EXPECT_EQ(TimesPlayed("eff_game1_angry"), 10);
   EXPECT_NEAR(Named(game, "Machine")->Get<SkeletonAnimation>()->timeScale, 1.95f, 0.001f);
+  const int pumpsBefore = TimesPlayed("eff_game1_pump");
+  RunFor(3);
+  EXPECT_NEAR(TimesPlayed("eff_game1_pump") - pumpsBefore, 13, 1) << "a nearly full gauge pumps every 0.22 s";
 
   Pop(1);
   EXPECT_TRUE(IsTouchLocked());

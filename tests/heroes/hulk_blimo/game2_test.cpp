@@ -62,6 +62,18 @@ TEST_F(GiantTest, LandingCrushesAWalkerButKnocksAFlyerAway) {
   EXPECT_EQ(TimesPlayed("eff_game2_fly"), 1);
 }
 
+TEST_F(GiantTest, RunningIntoAWalkerPunchesItAwayWithAShout) {
+  const Ref<Node> robot = Meet("robot", 250);
+  const Ref<SkeletonAnimation> figure = blimo->Get<SkeletonAnimation>();
+  ASSERT_TRUE(RunUntil([&] { return TimesPlayed("narr_hulkblimo_game2_02~03") == 1; }));
+  EXPECT_EQ(figure->Current()->Name(), "2");
+  EXPECT_EQ(TimesPlayed("eff_game2_fly"), 0) << "the punch lands first";
+  RunFor(0.2f);
+  EXPECT_EQ(TimesPlayed("eff_game2_fly"), 1);
+  EXPECT_EQ(TimesPlayed("eff_game2_crush"), 0);
+  EXPECT_TRUE(RunUntil([&] { return figure->Current()->Name() == "1"; }));
+}
+
 TEST_F(GiantTest, TwoCrashesCloseTogetherEachRemoveTheirOwnObstacle) {
   const Ref<Node> first = Meet("blocks", 600);
   const Ref<Node> second = first->Clone(road);
@@ -79,6 +91,9 @@ TEST_F(GiantTest, TheRunSpeedsUpAndLeavesNothingInTheWayOfTheFight) {
   Reach(EGameLevel::TavoAndWenziMap);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsTouchLocked());
+  Tap(ANYWHERE);
+  Step(2);
+  EXPECT_EQ(TimesPlayed("eff_game2_giantjump"), 0) << "he slows down to meet Tavo on the ground";
   Reach(EGameLevel::Fight);
   RunFor(1);
   EXPECT_THAT(Visible(road, ETag::Enemy), testing::IsEmpty());
