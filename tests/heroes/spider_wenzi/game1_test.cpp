@@ -42,7 +42,7 @@ TEST_F(BridgeTest, MothsStayWithinReachHoweverLongTheChildWaits) {
     RunFor(1);
     for (const Ref<Node>& moth : moths) {
       const Vec2 fromMuzzle = moth->Position() - Vec2(640, 515);
-      ASSERT_LT(std::atan2(std::abs(fromMuzzle.x), -fromMuzzle.y) * DEGREES_PER_RADIAN, 74) << moth->Name();
+      ASSERT_LT(std::atan2(std::abs(fromMuzzle.x), -fromMuzzle.y) * DEGREES_PER_RADIAN, 72) << moth->Name();
       ASSERT_GT(moth->Y(), 150);
     }
   }
