@@ -28,7 +28,9 @@ TEST_F(StickerCarTest, OnlyADropOnTheCarAfterTheDemonstrationCounts) {
 
   Stick(1);
   EXPECT_EQ(game->StickerAttachCount(), 1);
-  EXPECT_LT(glm::distance(FindNode("ParkedCar")->Child(3)->WorldPosition(), InPanel(ON_CAR)), 1);
+  const Ref<Node> placed = FindNode("ParkedCar")->Child(3);
+  EXPECT_LT(glm::distance(placed->WorldPosition(), InPanel(ON_CAR)), 1);
+  EXPECT_FALSE(placed->Get<Collider>()) << "it would catch the next drops";
 }
 
 TEST_F(StickerCarTest, TheSkipButtonComesOnceWithTheSecondSticker) {
