@@ -60,6 +60,31 @@ TEST_F(RingShootingTest, TheTutorialHoldsTheFirstRiderInSightUntilItIsHit) {
   EXPECT_EQ(Visible(game, ETag::Enemy).size(), Ring::MAX_OBJECT_COUNT);
 }
 
+// The ring stops when the hand shows, and stays so until a shot lands: a rider that were not
+// well inside the shot then would leave the game stuck.
+TEST_F(RingShootingTest, TheTutorialStopsTheFirstRiderWellInsideTheShot) {
+  const Ref<Node> guide = game->GetNode().Find("Guide");
+  const Ref<Node> ring = game->GetNode().Find("RingedPlanet/Ring");
+  Vec2 lastStep{};
+  Vec2 last{};
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Ref<Node> rider = ring->Find("0");
+        if (rider && !guide->IsActive())
+          lastStep = rider->WorldPosition() - std::exchange(last, rider->WorldPosition());
+        return guide->IsActive();
+      },
+      15));
+  const Rect shot = game->GetNode().Find("Surri")->Child(0)->Get<BoxCollider>()->WorldBounds();
+  const Rect rider = ring->Find("0")->Get<BoxCollider>()->WorldBounds();
+  const Vec2 spare = lastStep * (0.15f / Time::FRAME);
+  for (const float side : {-1.0f, 0.0f, 1.0f}) {
+    const Vec2 min = rider.min + spare * side;
+    const Vec2 max = rider.max + spare * side;
+    EXPECT_TRUE(min.x < shot.max.x && shot.min.x < max.x && min.y < shot.max.y && shot.min.y < max.y) << side;
+  }
+}
+
 TEST_F(RingShootingTest, TheRingSpeedsUpAtSixAndFifteenHitsAndThirtyWin) {
   for (const auto& [hits, speed] : {std::pair{5, 1.0f}, {6, 1.35f}, {14, 1.35f}, {15, 1.7f}, {29, 1.7f}}) {
     ShootEnemiesUntil(hits);
