@@ -1,5 +1,6 @@
 #include "heroes/thor_tavo/game2.h"
 
+#include "heroes/shared/touch_rules.h"
 #include "heroes/thor_tavo/hole_monster.h"
 #include "support/hero_test.h"
 
@@ -73,6 +74,22 @@ TEST_F(HammerTest, OnlyATapInsideTheBorderStrikes) {
   Tap(Vec2(101, 619));
   Tap(BARE_GROUND);
   EXPECT_EQ(TimesPlayed("eff_game2_electronic"), 1) << "the second came during the first";
+}
+
+TEST_F(HammerTest, EveryoneWhoCanBeStruckIsWhollyInsideTheBorder) {
+  AwaitTurn();
+  int seen = 0;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    Step();
+    for (const Ref<Node>& character : Visible(holes, CanBeHit)) {
+      const Rect box = character->Get<Collider>()->WorldBounds();
+      for (const Vec2 corner : {box.min, box.max}) {
+        ASSERT_TRUE(IsInStrikeArea(Camera::WorldToScreen(corner))) << character->Parent()->Path();
+      }
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(HammerTest, LeftAloneNobodySharesAHoleOrComesTwiceOrGetsHurt) {
