@@ -63,7 +63,7 @@ TEST_F(GiantTest, LandingCrushesAWalkerButKnocksAFlyerAway) {
 }
 
 TEST_F(GiantTest, RunningIntoAWalkerPunchesItAwayWithAShout) {
-  const Ref<Node> robot = Meet("robot", 250);
+  Meet("robot", 250);
   const Ref<SkeletonAnimation> figure = blimo->Get<SkeletonAnimation>();
   ASSERT_TRUE(RunUntil([&] { return TimesPlayed("narr_hulkblimo_game2_02~03") == 1; }));
   EXPECT_EQ(figure->Current()->Name(), "2");
