@@ -3,6 +3,7 @@
 #include "heroes/ice_princess_wenzi/game1_laiser.h"
 #include "heroes/ice_princess_wenzi/ice_beam.h"
 #include "heroes/ice_princess_wenzi/ice_test.h"
+#include "heroes/shared/touch_rules.h"
 
 namespace {
 
@@ -44,6 +45,26 @@ TEST_F(FiresTest, TheBeamReachesTheFingerStaysWhenItStraysAndHidesUnderTheLock) 
   UnlockTouch();
   Step();
   EXPECT_NEAR(Beam()->Scale().x, 1, 0.01f);
+}
+
+// Each fire lies inside the window, seen from where Wenzi stands, and goes out under a finger that
+// follows it as it shrinks.
+TEST_F(FiresTest, EveryFireCanBeReachedAndTheFifthEndsTheGame) {
+  for (const char* name : {"0", "1", "2", "3", "4"}) {
+    AwaitUnlock();
+    const Ref<Node> fire = Named(game, name);
+    const auto centre = [&] { return fire->Position() + fire->Get<CircleCollider>()->offset * fire->Scale().x; };
+    const float angle = -AimAngle(wenzi->Position(), centre()) - 79.5f;
+    EXPECT_GT(angle, -35) << name;
+    EXPECT_LT(angle, 65) << name;
+    Press(centre());
+    for (int step = 0; step < 180 && fire->HasTag(ETag::Obstacle); ++step) MoveTo(centre());
+    EXPECT_FALSE(fire->HasTag(ETag::Obstacle)) << name;
+    Release();
+  }
+  RunFor(3);
+  EXPECT_EQ(gameEnds, 1);
+  EXPECT_EQ(TimesPlayed("eff_game1_end"), 1);
 }
 
 TEST_F(FiresTest, AGroundFireSinksAHighOneDoesNotAndEachLeavesASnowman) {

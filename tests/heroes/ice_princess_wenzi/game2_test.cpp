@@ -39,7 +39,7 @@ TEST_F(WaveTest, ABallPassesTheDuckingWaveAndPushesTheStandingOne) {
   EXPECT_EQ(Rules().Hits(), 0);
   EXPECT_THAT(Visible(game, ETag::Laiser), testing::IsEmpty());
 
-  Tap(Vec2(950, 300));
+  Tap(Vec2(987 - 230, 300));  // the ball reaches the front of the wave, 200 to the left of it
   RunFor(0.7f);
   EXPECT_EQ(Rules().Hits(), 1);
   EXPECT_NEAR(Wave()->X(), 987 + 18, 0.1f);

@@ -2,6 +2,7 @@
 
 #include "heroes/ice_princess_wenzi/game3_aim.h"
 #include "heroes/ice_princess_wenzi/ice_test.h"
+#include "heroes/shared/touch_rules.h"
 
 namespace {
 
@@ -20,15 +21,25 @@ class GiantTest : public IceTest<IcePrincessWenzi_Game3> {
   }
 };
 
+// Wherever the giant's struggle takes the marker, it stays inside the beam's window.
 TEST_F(GiantTest, EachSeventhFreezesAPartWithAFingerThatHoldsStill) {
+  EXPECT_NEAR(Named(game, "Giant")->X(), 939, 0.1f) << "his walk ends at home";
+  float lowest = 90, highest = -90;
+  const auto aim = [&] {
+    const float angle = -AimAngle(wenzi->Position(), OnScreen(Marker())) - 85;
+    lowest = std::min(lowest, angle);
+    highest = std::max(highest, angle);
+  };
   for (int target = 0; target < 7; ++target) {
     AwaitUnlock();
     Release();
     PressMarker();
-    ASSERT_TRUE(RunUntil([&] { return Target() > target; }, 8)) << target;
+    ASSERT_TRUE(RunUntil([&] { return aim(), Target() > target; }, 8)) << target;
     EXPECT_NEAR(Fill(), (target + 1) / 7.0f, 0.002f);
     EXPECT_EQ(IsTouchLocked(), target != 5) << target;
   }
+  EXPECT_GT(lowest, -5);
+  EXPECT_LT(highest, 40);
   EXPECT_NEAR(Ice("ice_body"), 0.95f, 0.01f);
   EXPECT_NEAR(Ice("ice_crater"), 0.5f, 0.02f);
   EXPECT_EQ(Ice("3_c_2_face_4_ice"), 1);

@@ -25,6 +25,19 @@ TEST_F(BridgeTest, APressBeforeTheStickersAreLaidOutPicksNothing) {
   EXPECT_FALSE(Board().Picked());
 }
 
+// The gesture judges the press by the copy's collider, which must cover the whole reach of a pick.
+TEST_F(BridgeTest, APressAtTheEdgeOfTheReachDragsTheSticker) {
+  RunFor(2.1f);
+  for (const Vec2 slip : {Vec2(54, 0), Vec2(0, -54), Vec2(-38, 38)}) {
+    Press(OnScreen(Board().BarSticker(0)) + slip);
+    MoveTo({640, 500}, 0.2f);
+    EXPECT_EQ(Board().Picked(), Board().Copy(0));
+    EXPECT_LT(glm::distance(OnScreen(Board().Copy(0)), Vec2(640, 500)), 0.1f) << slip.x << " " << slip.y;
+    Release();
+  }
+  EXPECT_EQ(TimesPlayed("eff_fail"), 3);
+}
+
 TEST_F(BridgeTest, AMissGoesBackToTheBarAndAPlacedStickerStaysPut) {
   RunFor(2.1f);
   Place(2, {0, 200});
