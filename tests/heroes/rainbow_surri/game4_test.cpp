@@ -41,7 +41,7 @@ TEST_F(PaintingTest, SmallMovesAddUpAndAFastStrokeLeavesNoGaps) {
   EXPECT_EQ(uploaded.height, 101);
 }
 
-TEST_F(PaintingTest, StrokesMayLeaveTheOverlayAndTheLockEndsThem) {
+TEST_F(PaintingTest, StrokesMayLeaveTheOverlayButNotBeginOnAControlAndTheLockEndsThem) {
   Press({5, 5});
   for (const Vec2 corner : {Vec2(5, 715), Vec2(1150, 715), Vec2(1275, 5), Vec2(5, 5)}) MoveTo(corner, 0.2f);
   EXPECT_EQ(book->eraseProgress(), 0);
@@ -50,6 +50,13 @@ TEST_F(PaintingTest, StrokesMayLeaveTheOverlayAndTheLockEndsThem) {
   Step();
   UnlockTouch();
   MoveTo(ON_THE_RAINBOW, 0.2f);
+  EXPECT_EQ(book->eraseProgress(), 0);
+  Release();
+
+  Press(FindNode("HomeButton")->Position());
+  ASSERT_TRUE(Ui::IsPointerOverControl());
+  MoveTo(ON_THE_RAINBOW, 0.2f);
+  MoveTo(ON_THE_RAINBOW + Vec2(100, 0), 0.2f);
   EXPECT_EQ(book->eraseProgress(), 0);
 }
 
