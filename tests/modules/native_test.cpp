@@ -1,3 +1,4 @@
+#include "modules/native/dummy_native_manager.h"
 #include "modules/native/native_manager.h"
 #include "support/game_test.h"
 
@@ -77,6 +78,19 @@ TEST_F(NativeTest, NobodyIsLeftWaitingOnTheDesktopOrWithoutAPlugIn) {
     EXPECT_THAT(std::exchange(notes, {}), ElementsAre("video", "advert"));
     EXPECT_EQ(Bridge().GetVersionCode(), hasPlugIn ? Settings::Current().versionCode : 0);
   }
+}
+
+TEST_F(NativeTest, TheStandInAnswersAtOnceAndOpensOnlyWebPages) {
+  auto& standIn = *Node::Create("StandIn")->Add<Dravo::Module::Native::DummyNativeManager>();
+  standIn.AddIntroVideoListener(Note("video"));
+  standIn.ShowIntroVideo();
+  for (const char* action : {"on", "off"}) standIn.InterstitialAd(action, Note(action));
+  EXPECT_THAT(notes, ElementsAre("video", "on", "off"));
+
+  for (const char* url : {"file:///etc/passwd", "https://page.example/"}) standIn.OpenWebView(url);
+  EXPECT_THAT(openedUrls, ElementsAre("https://page.example/"));
+  EXPECT_EQ(standIn.GetBannerHeight(100, 720), 0);
+  EXPECT_EQ(standIn.GetVersionCode(), 0);
 }
 
 TEST_F(NativeTest, OnlyWebAddressesFromTheServerReachTheBrowser) {

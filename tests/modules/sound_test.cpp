@@ -144,6 +144,10 @@ TEST_F(SoundTest, AnIntervalLoopRunsOnceForItsKeyUntilItIsStopped) {
   EXPECT_EQ(playedSounds.size(), 0);
   RunFor(2.4f);
   EXPECT_EQ(playedSounds.size(), 1) << "the interval begins when the sound ends";
+  Util::PauseAll();
+  RunFor(10);
+  EXPECT_EQ(playedSounds.size(), 1) << "a paused game holds the loop";
+  Util::ResumeAll();
 
   ASSERT_TRUE(RunUntil([&] { return playedSounds.size() == 2; }, 1));
   controller->StopEffectLoopWithInterval();
