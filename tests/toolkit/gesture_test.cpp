@@ -293,4 +293,14 @@ TEST_F(GuideTest, ATapLetsGoOfTheLockAndASwipeNeverTakesIt) {
   EXPECT_EQ(heard, "start start complete");
 }
 
+TEST_F(GuideTest, AGuideSwitchedOffInMidDemonstrationLetsGoOfTheLock) {
+  for (const char* type : {"Press", "Tap"}) {
+    const Ref<Node> hand = Show(type);
+    Step();
+    ASSERT_TRUE(Hub().IsNotTouched) << type;
+    hand->Parent()->SetActive(false);
+    EXPECT_FALSE(Hub().IsNotTouched) << type;
+  }
+}
+
 }  // namespace

@@ -11,8 +11,6 @@ constexpr float TAP_STROKE_TIME = 0.175f;
 constexpr float SWIPE_DISTANCE = 300;
 constexpr float SWIPE_TIME = 1;
 
-void LockTouch(bool isLocked) { Util::GetInstance().IsNotTouched = isLocked; }
-
 }  // namespace
 
 void Guide::Describe(Fields& fields) {
@@ -24,6 +22,16 @@ void Guide::Describe(Fields& fields) {
 }
 
 void Guide::OnEnable() { RestartRoutine(&Guide::CoActionStart); }
+
+// A guide that is switched off in mid-demonstration must not leave every touch locked out.
+void Guide::OnDisable() {
+  if (_holdsLock) LockTouch(false);
+}
+
+void Guide::LockTouch(bool isLocked) {
+  _holdsLock = isLocked;
+  Util::GetInstance().IsNotTouched = isLocked;
+}
 
 void Guide::OnUpdate() {
   if (_type != EGuideType::Press) return;

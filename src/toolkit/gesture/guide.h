@@ -20,7 +20,9 @@ class Guide final : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
+  void LockTouch(bool isLocked);
   Routine CoActionStart();
   Routine CoShowPress();
   Routine CoShowTap();
@@ -31,4 +33,5 @@ class Guide final : public Component {
   Ref<Node> _imageObject;
   EGuideType _type = EGuideType::Press;
   Vec2 _imagePos{};
+  bool _holdsLock = false;
 };
