@@ -112,7 +112,8 @@ TEST_P(FilmEmitter, Plays) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, FilmEmitter,
                          testing::Values("TapParticle", "SuccessParticle", "FailParticle", "HeartParticle",
-                                         "CelebrationParticle"));
+                                         "CelebrationParticle"),
+                         [](const testing::TestParamInfo<std::string>& name) { return name.param; });
 
 TEST_F(Film, Hints) {
   using enum HintImageAction::EType;
