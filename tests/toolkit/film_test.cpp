@@ -1,8 +1,8 @@
 // Plays every effect, hint and gauge of the toolkit on a plain stage. Each must play without a fault;
 // with TOOLKIT_FILM set to a folder, each also leaves its frames there, to be looked at:
 //
-//   TOOLKIT_FILM=/tmp/film build/release/toolkit_tests --gtest_filter='Film*'
-//   montage /tmp/film/particles_Spread/*.png -tile 8x -geometry 320x180+2+2 spread.png
+//   TOOLKIT_FILM=FOLDER build/release/toolkit_tests --gtest_filter='*Film*'
+//   montage FOLDER/particles_Spread/*.png -tile 8x -geometry 320x180+2+2 spread.png
 
 #include <cstdlib>
 #include <filesystem>
