@@ -49,7 +49,8 @@ class Film : public ToolkitTest {
 
   // Plays for `seconds`, and keeps a frame now and after every `every` seconds, a whole number of frames.
   void Shoot(const std::string& name, float seconds, float every) {
-    const char* folder = std::getenv("TOOLKIT_FILM");
+    const char* setting = std::getenv("TOOLKIT_FILM");
+    const char* folder = setting && *setting ? setting : nullptr;
     const std::filesystem::path reel = folder ? std::filesystem::path(folder) / name : std::filesystem::path();
     if (folder) std::filesystem::create_directories(reel);
     const int frames = static_cast<int>(std::lround(seconds / every));
