@@ -1,3 +1,4 @@
+#include "core/shell_state.h"
 #include "heroes/sherlock_gumo/game2.h"
 #include "heroes/sherlock_gumo/game2_actor.h"
 #include "sherlock_test.h"
@@ -37,6 +38,19 @@ TEST_F(BoatRideTest, TheBoatMakesForTheHeldFingerAndStaysOnTheWater) {
   EXPECT_TRUE(figure->Get<SkeletonAnimation>()->IsPlaying(1));
   RunFor(20);
   EXPECT_EQ(TimesPlayed(REMINDER), 0) << "the finger has never been lifted";
+}
+
+TEST_F(BoatRideTest, APressThatBeginsOnAControlNeitherSteersNorCallsForTheReminder) {
+  const Vec2 start = boat->Position();
+  FindNode("HomeButton")->SetPosition({700, 300});
+  Press({700, 300});
+  MoveTo({700, 200}, 0.2f);
+  RunFor(1);
+  Release();
+  RunFor(12);
+  ASSERT_FALSE(MainSceneState::isPopupState);
+  EXPECT_EQ(boat->Position(), start);
+  EXPECT_EQ(TimesPlayed(REMINDER), 0);
 }
 
 TEST_F(BoatRideTest, NoTouchIsLostBetweenFixedSteps) { ExpectNoTouchIsLost(boat->Position(), REMINDER); }

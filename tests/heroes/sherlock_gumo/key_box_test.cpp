@@ -32,6 +32,22 @@ TEST_F(KeyBoxTest, OnlyTheKeyOfTheDrawnKeyholeOpensTheBox) {
   }
 }
 
+TEST_F(KeyBoxTest, OnlyTheRightKeySwellsAtTheKeyhole) {
+  const auto scaleHeldAtKeyHole = [&](int number) {
+    Press(OnScreen(Key(number)));
+    MoveTo(KEY_HOLE, 0.3f);
+    float scale = 0;
+    for (int frame = 0; frame < 30; ++frame, Step()) scale = std::max(scale, Key(number)->Scale().x);
+    MoveTo({1000, 400}, 0.1f);
+    Release();
+    RunFor(0.5f);
+    return scale;
+  };
+  EXPECT_EQ(scaleHeldAtKeyHole((SherlockGumo_Game4::keyHoleNum + 1) % 3), 1);
+  EXPECT_GT(scaleHeldAtKeyHole(SherlockGumo_Game4::keyHoleNum), 1.1f);
+  EXPECT_EQ(Key(SherlockGumo_Game4::keyHoleNum)->Scale().x, 1);
+}
+
 TEST_F(KeyBoxTest, TheHintsRestAfterAWrongKeyAndComeBackAfterAMiss) {
   const Vec2 slot = OnScreen(Key((SherlockGumo_Game4::keyHoleNum + 1) % 3));
   Drag(slot, KEY_HOLE, 0.3f);

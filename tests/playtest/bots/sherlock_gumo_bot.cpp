@@ -15,6 +15,13 @@ Routine Lead(Hand& hand, Hand::Aim aim) {
   co_await Hand::Rest(0.3f);
 }
 
+// Now and then it lifts the finger and does nothing for long enough to hear the reminder.
+Routine Dawdle(Hand& hand) {
+  constexpr float LONGER_THAN_A_REMINDER = 11;
+  co_await hand.Release();
+  co_await Hand::Rest(LONGER_THAN_A_REMINDER);
+}
+
 Routine MendMap(Hand& hand, SherlockGumo_Game1& game) { return PlaceSticker(hand, game); }
 
 Routine RaisePillars(Hand& hand, SherlockGumo_Game4& game) { return PlaceSticker(hand, game); }
@@ -22,19 +29,31 @@ Routine RaisePillars(Hand& hand, SherlockGumo_Game4& game) { return PlaceSticker
 // Straight on, with a little weaving, and no eye for crocodiles.
 Routine SteerBoat(Hand& hand, SherlockGumo_Game2& game) {
   if (IsTouchLocked()) co_return;
-  co_await Lead(hand, InPanel({Named(game, "Boat")->X() + 300, hand.Between(120, 440)}));
+  if (hand.Chance(0.04f)) {
+    co_await Dawdle(hand);
+  } else {
+    co_await Lead(hand, InPanel({Named(game, "Boat")->X() + 300, hand.Between(120, 440)}));
+  }
 }
 
 Routine HuntKeys(Hand& hand, SherlockGumo_Game3& game) {
   if (IsTouchLocked()) co_return;
   const Ref<SherlockGumo_Game3_Actor> gumo = game.GetNode().GetInChildren<SherlockGumo_Game3_Actor>();
+  const Ref<Node> cave = Visible(game, ETag::PassCheck).front();
+  const float caveDistance = glm::distance(gumo->GetNode().WorldPosition(), cave->WorldPosition());
+  const bool hasAllKeys = gumo->KeyCount() == SherlockGumo_Game3_Actor::COMPLETE_KEY_COUNT;
+  // With one key it may think that enough, which only makes the bags bounce.
+  const bool isHasty = gumo->KeyCount() == 1 && caveDistance > 200 && hand.Chance(0.3f);
   if (const Ref<Node> bag = gumo->BagInHand()) {
     co_await Hand::Rest(1);
     co_await hand.Tap(bag);
-  } else if (gumo->KeyCount() < SherlockGumo_Game3_Actor::COMPLETE_KEY_COUNT) {
-    co_await Lead(hand, Visible(game, ETag::Collect).front()->WorldPosition() - Vec2(0, 60));
+  } else if (hand.Chance(0.05f)) {
+    co_await Dawdle(hand);
+  } else if (hasAllKeys || isHasty) {
+    co_await Lead(hand, cave);
+    co_await Hand::Rest(caveDistance / SherlockGumo_Game3_Actor::ACTOR_WALK_SPEED);
   } else {
-    co_await Lead(hand, Visible(game, ETag::PassCheck).front());
+    co_await Lead(hand, Visible(game, ETag::Collect).front()->WorldPosition() - Vec2(0, 60));
   }
 }
 
