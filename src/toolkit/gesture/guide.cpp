@@ -1,6 +1,6 @@
 #include "toolkit/gesture/guide.h"
 
-#include "core/util.h"
+#include "core/touch.h"
 #include "modules/sound/sound_manager.h"
 
 namespace {
@@ -25,12 +25,16 @@ void Guide::OnEnable() { RestartRoutine(&Guide::CoActionStart); }
 
 // A guide that is switched off in mid-demonstration must not leave every touch locked out.
 void Guide::OnDisable() {
-  if (_holdsLock) LockTouch(false);
+  if (_holdsLock) HoldTouchLock(false);
 }
 
-void Guide::LockTouch(bool isLocked) {
-  _holdsLock = isLocked;
-  Util::GetInstance().IsNotTouched = isLocked;
+void Guide::HoldTouchLock(bool isHeld) {
+  _holdsLock = isHeld;
+  if (isHeld) {
+    LockTouch();
+  } else {
+    UnlockTouch();
+  }
 }
 
 void Guide::OnUpdate() {
@@ -57,7 +61,7 @@ Routine Guide::CoActionStart() {
 }
 
 Routine Guide::CoShowPress() {
-  LockTouch(true);
+  HoldTouchLock(true);
   _progressingEvent.Raise();
   co_await Wait(1);
   SoundManager::Instance().PlayEffectByKey("eff_game2_piont");
@@ -67,10 +71,10 @@ Routine Guide::CoShowPress() {
 }
 
 Routine Guide::CoShowTap() {
-  LockTouch(true);
+  HoldTouchLock(true);
   _progressingEvent.Raise();
   co_await Wait(0.15f);
-  LockTouch(false);
+  HoldTouchLock(false);
   while (true) {
     co_await Tween(_imageObject).Scale(PRESSED_SCALE, TAP_STROKE_TIME);
     co_await Tween(_imageObject).Scale(1, TAP_STROKE_TIME);
@@ -93,5 +97,5 @@ Routine Guide::CoTouchPressTimer() {
 void Guide::FinishPress() {
   _completeEvent.Raise();
   _imageObject->SetScale(1);
-  LockTouch(false);
+  HoldTouchLock(false);
 }

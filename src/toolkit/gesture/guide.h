@@ -22,7 +22,7 @@ class Guide final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  void LockTouch(bool isLocked);
+  void HoldTouchLock(bool isHeld);
   Routine CoActionStart();
   Routine CoShowPress();
   Routine CoShowTap();
