@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/platform/window.h"
 #include "toolkit/actions/hint_image_action.h"
@@ -52,18 +53,21 @@ class Film : public ToolkitTest {
     const char* setting = std::getenv("TOOLKIT_FILM");
     const char* folder = setting && *setting ? setting : nullptr;
     const std::filesystem::path reel = folder ? std::filesystem::path(folder) / name : std::filesystem::path();
-    if (folder) std::filesystem::create_directories(reel);
+    if (folder) {
+      std::filesystem::create_directories(reel);
+      if (!_window) _window.emplace(WindowOptions{.offscreen = true});
+    }
     const int frames = static_cast<int>(std::lround(seconds / every));
     for (int frame = 0; frame <= frames; ++frame) {
       if (frame > 0) RunFor(every);
       if (!folder) continue;
-      _window.Draw();
-      _window.SavePng(reel / fmt::format("{:03}.png", frame));
+      _window->Draw();
+      _window->SavePng(reel / fmt::format("{:03}.png", frame));
     }
   }
 
  private:
-  Window _window{{.offscreen = true}};
+  std::optional<Window> _window;  // only when filming: playing needs no graphics
 };
 
 class FilmTransition : public Film, public testing::WithParamInterface<TransitionImageAction::EType> {};
