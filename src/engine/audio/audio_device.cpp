@@ -77,6 +77,10 @@ AudioDevice::AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  // SDL picks its sample converters on first use, and two decoding threads racing to be first can
+  // leave one without a converter. Make that first use here, before any decoding starts.
+  SDL_AudioCVT warmUp;
+  SDL_BuildAudioCVT(&warmUp, AUDIO_S16SYS, STEREO, SAMPLE_RATE / 2, AUDIO_F32SYS, STEREO, SAMPLE_RATE);
   Mix_AllocateChannels(SampledVoice::CHANNELS);
   _mixer = std::make_unique<Mixer>();
   Mix_SetPostMix(Limit, &_mixer->limiter);
