@@ -91,12 +91,18 @@ TEST_F(SceneDataTest, ASceneChangeLeavesOnlyWhatIsKept) {
 
 TEST_F(SceneDataTest, ASceneThatCannotBeReadLeavesTheOldOneRunning) {
   Write("Scenes/Wrong.yaml", "children: []\nProbe: {}");
+  // Templates read ahead are read with the scene, figures and all, and their mistakes are the scene's.
+  Write("Scenes/Early.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Moon]");
+  Write("Scenes/Figured.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Puppet]");
+  Write("Templates/Puppet.yaml", "children:\n  - SkeletonAnimation: {data: Skeletons/Nobody}");
   const Ref<Probe> old = Make("old");
-  for (const char* name : {"Missing", "Wrong"}) {
+  for (const char* name : {"Missing", "Wrong", "Early", "Figured"}) {
     Scenes::Load(name);
     Step(2);
   }
-  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Scenes/Missing"), HasSubstr("Scenes/Wrong.yaml:2:")));
+  EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Scenes/Missing"), HasSubstr("Scenes/Wrong.yaml:2:"),
+                                        AllOf(HasSubstr("Scenes/Early.yaml:2:"), HasSubstr("Templates/Moon")),
+                                        AllOf(HasSubstr("Templates/Puppet.yaml:2:"), HasSubstr("Skeletons/Nobody"))));
   EXPECT_TRUE(old->IsLive());
 }
 

@@ -45,6 +45,8 @@ void NodePlan::Apply(const Data& description, int depth) {
       active = entry.AsBool();
     } else if (key == "children") {
       for (const Data& child : entry.Items()) children.emplace_back().Apply(child, depth);
+    } else if (key == "readAhead") {
+      for (const Data& path : entry.Items()) readAhead.push_back(&path);
     } else if (key == "override") {
       for (const Data& change : entry.Entries()) Descendant(change.Key(), change).Apply(change, depth);
     } else if (key != "use") {

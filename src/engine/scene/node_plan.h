@@ -28,6 +28,8 @@ struct NodePlan {
   bool active = true;
   std::vector<ComponentPlan> components;
   std::vector<NodePlan> children;
+  // Templates that a scene places later, named in its file so that their figures are read with it.
+  std::vector<const Data*> readAhead;
 
  private:
   void ApplyComponent(const Data& entry);

@@ -41,6 +41,12 @@ NodePlan PlanScene(const std::string& name) {
   if (!plan.components.empty()) plan.components.front().where->Fail("a scene's components go on its children");
   SkeletonData::ClearCache();  // the old scene holds on to those that it shows
   ReadFigures(plan);
+  for (const Data* path : plan.readAhead) {
+    if (!Resources::HasDocument(path->AsText())) path->Fail("there is no file " + path->AsText());
+    NodePlan later;
+    later.Apply(Resources::Document(path->AsText()));
+    ReadFigures(later);
+  }
   return plan;
 }
 
