@@ -13,8 +13,6 @@ class Image final : public Widget {
   Rect Bounds() const override;
   void Draw(DrawList& list) override;
 
-  void SetNativeSize() { _size.reset(); }
-
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
