@@ -24,10 +24,10 @@ void RegisterComponent(const ComponentType& type) { KnownTypes()[type.name] = &t
 void NodePlan::Apply(const Data& description, int depth) {
   if (const Data* use = description.Find("use")) {
     const std::string& path = use->AsText();
-    if (!Resources::HasDocument(path)) use->Fail("there is no file " + path);
+    const Data& placed = DocumentNamed(*use);
     if (depth > MAX_USE_DEPTH) use->Fail(path + " uses itself");
     if (name.empty()) name = path.substr(path.rfind('/') + 1);
-    Apply(Resources::Document(path), depth + 1);
+    Apply(placed, depth + 1);
   }
   for (const Data& entry : description.Entries()) {
     const std::string& key = entry.Key();
@@ -53,6 +53,11 @@ void NodePlan::Apply(const Data& description, int depth) {
       ApplyComponent(entry);
     }
   }
+}
+
+const Data& NodePlan::DocumentNamed(const Data& path) {
+  if (!Resources::HasDocument(path.AsText())) path.Fail("there is no file " + path.AsText());
+  return Resources::Document(path.AsText());
 }
 
 void NodePlan::ApplyComponent(const Data& entry) {

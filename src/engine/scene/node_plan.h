@@ -20,6 +20,9 @@ struct NodePlan {
   // Lays a description over what the plan holds already.
   void Apply(const Data& description, int depth = 0);
 
+  // The file that a path in the data names; a missing one is a mistake at the path's line.
+  static const Data& DocumentNamed(const Data& path);
+
   std::string name;
   std::string tag = "Untagged";
   Vec2 position{0, 0};

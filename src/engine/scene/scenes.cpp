@@ -42,9 +42,8 @@ NodePlan PlanScene(const std::string& name) {
   SkeletonData::ClearCache();  // the old scene holds on to those that it shows
   ReadFigures(plan);
   for (const Data* path : plan.readAhead) {
-    if (!Resources::HasDocument(path->AsText())) path->Fail("there is no file " + path->AsText());
     NodePlan later;
-    later.Apply(Resources::Document(path->AsText()));
+    later.Apply(NodePlan::DocumentNamed(*path));
     ReadFigures(later);
   }
   return plan;
