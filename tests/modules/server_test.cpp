@@ -68,6 +68,17 @@ TEST_F(ServerTest, KeepsTheStartUpRecordWithDefaultsForWhatIsAbsent) {
   EXPECT_TRUE(record.popup_list.empty());
 }
 
+TEST_F(ServerTest, AWholeNumberWrittenAsARealCounts) {
+  Init({R"({"status_info": {"use_banner": 1.0, "version_code": -2.0}, "time": 1.7e12, "popup_period": 2147483647.0,
+            "event_info": [{"interval": -9.2e18}]})"});
+  const InitResponse& record = client.initResponse.value();
+  EXPECT_EQ(record.status_info.use_banner, 1);
+  EXPECT_EQ(record.status_info.version_code, -2);
+  EXPECT_EQ(record.time, 1'700'000'000'000);
+  EXPECT_EQ(record.popup_period, 2147483647);
+  EXPECT_EQ(record.event_info.at(0).interval, -9'200'000'000'000'000'000);
+}
+
 TEST_F(ServerTest, EveryBadAnswerIsNoAnswerAndEmptiesTheRecord) {
   const std::pair<std::string, PromotionServer::Reply> cases[] = {
       {"500", {.body = "{}", .status = 500}},
@@ -78,6 +89,9 @@ TEST_F(ServerTest, EveryBadAnswerIsNoAnswerAndEmptiesTheRecord) {
       {"text for a number", {R"({"status_info": {"use_banner": "yes"}})"}},
       {"record for a list", {R"({"popup_list": {}})"}},
       {"out of range", {R"({"popup_period": 4294967297})"}},
+      {"a fraction", {R"({"status_info": {"use_banner": 1.5}})"}},
+      {"a real out of range", {R"({"popup_period": 2147483648.0})"}},
+      {"a real beyond 64 bits", {R"({"time": 9.3e18})"}},
       {"deep", {std::string(200'000, '[') + std::string(200'000, ']')}},
       {"huge", {"{}" + std::string(2 << 20, ' ')}},
       {"redirect to a file", {.status = 302, .location = "file:///etc/passwd"}},
