@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -49,6 +52,49 @@ TEST_F(PlatformTest, PreferencesThatCannotBeWrittenLastForTheRunAndAreSavedLater
   Preferences::Save();
   Preferences::Open(blocked);
   EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
+TEST_F(PlatformTest, AFailedSaveIsTriedAgainUntilItSucceedsAndOnceMoreAtTheEnd) {
+  const std::filesystem::path blocked = options.playerDataFolder / "blocked";
+  const auto block = [&] { ASSERT_TRUE(Files::Write(blocked, "")); };
+  const auto unblock = [&] { std::filesystem::remove_all(blocked); };
+  block();
+  Preferences::Open(blocked);
+  Preferences::SetInt("level", 3);
+  Step();
+  RunFor(3);  // still blocked
+  unblock();
+  RunFor(0.5f);
+  EXPECT_FALSE(std::filesystem::exists(blocked)) << "not at once";
+  RunFor(2);
+  EXPECT_THAT(Files::Read(blocked / "preferences.json"), testing::Optional(testing::HasSubstr("3")));
+
+  unblock();
+  block();
+  Preferences::SetInt("level", 4);
+  Step();
+  unblock();
+  Restart();
+  EXPECT_THAT(Files::Read(blocked / "preferences.json"), testing::Optional(testing::HasSubstr("4")));
+}
+
+TEST_F(PlatformTest, AStartClearsAwayTheTemporaryFilesOfKilledWrites) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const auto name = [](pid_t process) { return fmt::format("preferences.json.{}.tmp", process); };
+  for (const std::string& litter : {name(gone), name(getpid()), fmt::format("a.png.{}.tmp", gone)}) {
+    ASSERT_TRUE(Files::Write(options.playerDataFolder / litter, "{"));
+  }
+  const std::vector<std::string> kept = {name(getppid()), "notes.tmp", "x.12a.tmp", "preferences.json"};
+  for (const std::string& file : kept) ASSERT_TRUE(Files::Write(options.playerDataFolder / file, "{}"));
+
+  Restart();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(options.playerDataFolder)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(PlatformTest, AWriteNeverTouchesTheOldBytesAndLeavesNoLitter) {
