@@ -49,7 +49,7 @@ void CellController::CreateCell(const std::vector<StructInfo::YoutubeInfo>& data
     cell->SetActive(true);
     const Ref<CustomButton> button = cell->Get<CustomButton>();
     button->isNoScaleChange = true;
-    button->onRectInTouchClick.Add(this, [this, index] { StartRoutine(PlayVideo(index)); });
+    button->onRectInTouchClick.Add(this, [this, index] { ParentGateCall(index); });  // a video leads out
     cellList.push_back(cell);
     youtubeInfo.push_back(video);
   }

@@ -22,7 +22,7 @@ void NoticePanel::Describe(Fields& fields) {
   fields.Required("_goButton", _goButton);
 }
 
-void NoticePanel::Show(const Content& content, Callback<bool> onAnswer) {
+void NoticePanel::Show(const Content& content, Callback<> onClose) {
   StopListening();
   GetNode().SetActive(true);
   _picture->GetNode().SetActive(content.picture != nullptr);
@@ -34,9 +34,9 @@ void NoticePanel::Show(const Content& content, Callback<bool> onAnswer) {
   noticeConfirm->text = content.goLabel;
 
   _layer->SetScale(POP_UP_SCALE);
-  _popUp = Tween(_layer).Scale(1, POP_UP_TIME).With(Ease::OutBack).OnComplete(this, [this, onAnswer] {
-    _closeButton->onRectInTouchClick.Add(this, [onAnswer] { onAnswer(false); });
-    _goButton->onRectInTouchClick.Add(this, [onAnswer] { onAnswer(true); });
+  _popUp = Tween(_layer).Scale(1, POP_UP_TIME).With(Ease::OutBack).OnComplete(this, [this, onClose] {
+    _closeButton->onRectInTouchClick.Add(this, onClose);
+    _goButton->onRectInTouchClick.Add(this, [this] { onGoPressed.Raise(); });
   });
 }
 

@@ -57,15 +57,17 @@ Routine StorePopup::FetchPicture() {
   const std::string address = _popupinfo->url + _popupinfo->img;
   const std::string name = Util::GetImgName(address);
   if (name.empty()) co_return;
-  const std::filesystem::path file = Application::PersistentDataPath() / name;
-  _picture = Util::GetTexture(file);
+  // Without a data folder the picture is kept for this run only, and nothing is written.
+  const std::filesystem::path& folder = Application::PersistentDataPath();
+  const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / name;
+  if (!file.empty()) _picture = Util::GetTexture(file);
   if (_picture) co_return;
 
   WebRequest download = WebRequest::Get(address);
   co_await Until([&download] { return download.IsDone(); });
   if (!download.Error().empty()) co_return;
   const TexturePtr picture = Texture::Decode(download.Body());
-  if (picture && Files::Write(file, download.Body())) _picture = picture;
+  if (picture && (file.empty() || Files::Write(file, download.Body()))) _picture = picture;
 }
 
 bool StorePopup::HasPeriodPassed() const {
@@ -78,7 +80,7 @@ void StorePopup::ShowIfDue() {
   if (!_popupinfo || !_picture || !HasPeriodPassed()) return;
   ServerManager::Instance().LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
   noticePanel->Show({_picture, _popupinfo->text, Util::GetInstance().IsKorean ? "앱스토어 가기" : "Go to Store"},
-                    {this, &StorePopup::popup_call});
+                    {this, [this] { popup_call(false); }});
 }
 
 void StorePopup::popup_call(bool is_click) {
