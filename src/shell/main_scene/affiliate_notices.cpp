@@ -77,7 +77,7 @@ void AffiliateNotices::Answer(bool isFollowed) {
   if (!HasMore() || _isNextEvent) return;
   noticePanel->StopListening();
   if (isFollowed) {
-    if (IsWebAddress(Current().event_link)) Application::OpenUrl(Current().event_link);
+    Application::OpenUrl(Current().event_link);
     ServerManager::Instance().LogEventRequest(Current().event_name, "click");
   }
   Pass();

@@ -1,7 +1,7 @@
 #include "shell/main_scene/cell_controller.h"
 
 #include "core/util.h"
-#include "engine/net/web_request.h"
+#include "engine/platform/application.h"
 #include "engine/platform/interop.h"
 #include "engine/prelude.h"
 #include "modules/server/web_texture_cache.h"
@@ -26,7 +26,7 @@ SpritePtr ToThumbnail(const Texture& still) {
 void PlayOnHost(const std::string& link) {
   Interop::Host& host = Interop::CurrentHost();
   const Interop::Value activity = host.GetStatic(Interop::PLAYER_CLASS, "currentActivity");
-  if (const auto* handle = std::get_if<Interop::Handle>(&activity); handle && IsWebAddress(link)) {
+  if (const auto* handle = std::get_if<Interop::Handle>(&activity); handle && Application::MayOpenUrl(link)) {
     host.Call(*handle, "nativeFunctionJniYoutube", {link});
   }
 }

@@ -110,11 +110,54 @@ TEST_F(PlatformTest, AWriteNeverTouchesTheOldBytesAndLeavesNoLitter) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(options.playerDataFolder), {}), 3);
 }
 
-TEST_F(PlatformTest, OnlyWebAndFileAddressesAreOpened) {
-  for (const char* url : {"https://example.org/a", "--help", "javascript:go()", "", "file:///pages/terms.html"}) {
+TEST_F(PlatformTest, OnlyWebPagesAndTheGamesOwnAddressesAreOpened) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.org/a?b=c#d", true},
+      {"http://example.org", true},
+      {"https://store.example/app?id=a.b%26c", true},
+      {"HTTPS://EXAMPLE.ORG/B", true},
+      {"hTTp://example.org/", true},
+      {"https://example.org/봄", true},
+      {"file:///etc/passwd", false},
+      {"FILE:///etc/passwd", false},
+      {"file://localhost/etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"JavaScript:alert(1)//https://example.org/", false},
+      {"data:text/html,<script>alert(1)</script>", false},
+      {"/pages/terms.html", false},
+      {"terms.html", false},
+      {"//example.org/a", false},
+      {"example.org", false},
+      {"", false},
+      {" ", false},
+      {" https://example.org/", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n", false},
+      {"https://example.org/\t", false},
+      {"https://example.org@evil.example/", false},
+      {"https://user:secret@example.org/", false},
+      {"https://:@example.org/", false},
+      {"https://example.org\\@evil.example/", false},
+      {"http://", false},
+      {"ftp://example.org/", false},
+      {"mailto:a@example.org", false},
+      {"market://details?id=a.b", false},
+      {"--help", false},
+      {"file:///game/pages/terms.html", true},  // allowed below
+      {"file:///game/pages/terms.html?x", false},
+  };
+  Application::AllowUrl("file:///game/pages/terms.html");
+  std::vector<std::string> expected;
+  for (const auto& [url, mayOpen] : cases) {
+    EXPECT_EQ(Application::MayOpenUrl(url), mayOpen) << url;
     Application::OpenUrl(url);
+    if (mayOpen) expected.emplace_back(url);
   }
-  EXPECT_THAT(openedUrls, testing::ElementsAre("https://example.org/a", "file:///pages/terms.html"));
+  EXPECT_EQ(openedUrls, expected);
+
+  Restart();
+  Application::OpenUrl("file:///game/pages/terms.html");
+  EXPECT_EQ(openedUrls, expected) << "allowed for one run only";
 }
 
 }  // namespace
