@@ -244,6 +244,9 @@ TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   const TexturePtr decoded = Texture::Decode(bytes);
   ASSERT_TRUE(decoded);
   EXPECT_TRUE(decoded->Pixels() == shot.Pixels());
+  const std::size_t pixels = decoded->Pixels().size();
+  EXPECT_TRUE(Texture::Decode(bytes, pixels));
+  EXPECT_FALSE(Texture::Decode(bytes, pixels - 1));
 
   EXPECT_FALSE(Texture::Decode(bytes.substr(0, 100)));
   EXPECT_FALSE(Texture::Decode("<html>"));

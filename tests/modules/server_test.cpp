@@ -137,6 +137,45 @@ TEST_F(ServerTest, APictureIsDownloadedOnceForEachCache) {
   EXPECT_EQ(server.Requests().size(), 2);
 }
 
+TEST_F(ServerTest, EachCacheStaysWithinItsBoundByLettingTheOldestFreePictureGo) {
+  using Get = std::function<TexturePtr(const std::string&)>;
+  const Get fromHub = [&](const std::string& url) { return Download(url); };
+  const Get forButtons = [&](const std::string& url) {
+    return Await<TexturePtr>([&](auto done) { client.StartRoutine(WebTextureCache::Instance().GetTexture(url, done)); });
+  };
+  const std::tuple<std::string, Get, const PictureStore*> caches[] = {
+      {"hub", fromHub, &DravoWebTextureCache::Instance().Pictures()},
+      {"buttons", forButtons, &WebTextureCache::Instance().Pictures()}};
+  // A quarter of the bound each, with the copy for drawing.
+  constexpr int WIDTH = 1024, HEIGHT = PictureStore::MAX_PIXELS / 4 / WIDTH;
+
+  for (const auto& [cache, get, pictures] : caches) {
+    const auto url = [&](const char* name) { return server.Url(fmt::format("/{}/{}.png", cache, name)); };
+    const auto fetch = [&](const char* name) { return get(url(name)); };
+    const auto downloads = [&](const char* name) {
+      return std::ranges::count(server.Requests(), fmt::format("GET /{}/{}.png", cache, name));
+    };
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      server.ServePicture(fmt::format("/{}/{}.png", cache, name), WIDTH, HEIGHT);
+    }
+    server.ServePicture(fmt::format("/{}/huge.png", cache), 2048, 2048);
+
+    const TexturePtr held = fetch("a");
+    for (const char* name : {"b", "c", "d"}) ASSERT_TRUE(fetch(name)) << cache;
+    fetch("c");
+    EXPECT_EQ(pictures->Bytes(), PictureStore::BOUND_BYTES) << cache;
+    ASSERT_TRUE(fetch("e"));
+    EXPECT_EQ(pictures->Bytes(), PictureStore::BOUND_BYTES) << cache << ": b went";
+    for (const char* name : {"a", "c", "d", "e"}) fetch(name);
+    EXPECT_EQ(downloads("b"), 1) << cache;
+    ASSERT_TRUE(fetch("b"));
+    EXPECT_EQ(downloads("b"), 2) << cache << ": fetched again";
+    EXPECT_EQ(fetch("a"), held) << cache;
+    EXPECT_EQ(downloads("a"), 1) << cache << ": held, so kept";
+    EXPECT_FALSE(fetch("huge")) << cache << ": larger than the whole bound";
+  }
+}
+
 TEST_F(ServerTest, AFailedDownloadGivesNothingAndIsTriedAgain) {
   const std::filesystem::path localPicture = options.playerDataFolder / "local.png";
   ASSERT_TRUE(Files::Write(localPicture, PromotionServer::Png(1, 1)));

@@ -7,6 +7,7 @@
 #include "modules/common/settings.h"
 #include "modules/native/native_manager.h"
 #include "modules/server/server_manager.h"
+#include "modules/server/web_texture_cache.h"
 #include "shell/main_scene/stored_time.h"
 
 namespace {
@@ -66,7 +67,7 @@ Routine StorePopup::FetchPicture() {
   WebRequest download = WebRequest::Get(address);
   co_await Until([&download] { return download.IsDone(); });
   if (!download.Error().empty()) co_return;
-  const TexturePtr picture = Texture::Decode(download.Body());
+  const TexturePtr picture = Texture::Decode(download.Body(), PictureStore::MAX_PIXELS);
   if (picture && (file.empty() || Files::Write(file, download.Body()))) _picture = picture;
 }
 
