@@ -11,6 +11,7 @@
 // The panel that notices and store promotions appear in: a picture, a text, and close and go buttons.
 class NoticePanel final : public Component {
  public:
+  // The texts may come from a server: they are cut short to what their boxes can show.
   struct Content {
     TexturePtr picture;  // may be null
     std::string text;

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/interop.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/typesetter.h"
 #include "engine/scene/scenes.h"
 #include "modules/common/settings.h"
 #include "shell/main_scene/cell_controller.h"
@@ -305,6 +306,40 @@ TEST_F(PromotionsTest, NoGoButtonLeadsOutWithoutTheGateInEitherLanguage) {
     EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one")) << language;
     PassGate("GoButton");
     EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one", StartsWith(STORE))) << language;
+  }
+}
+
+TEST_F(PromotionsTest, AServersLongTextsAreCutShortToTheirBoxesInEitherLanguage) {
+  const auto repeat = [](std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += piece;
+    return text;
+  };
+  // Set as drawn on a screen of the design's size.
+  const auto fitsItsBox = [](std::string_view path) {
+    const Ref<Text> text = At(path)->Get<Text>();
+    const TexturePtr drawn = Typeset({text->text, text->fontSize, text->Size(), text->align, text->color, text->minFontSize});
+    return drawn && drawn->Width() <= text->Size().x && drawn->Height() <= text->Size().y;
+  };
+  server.ServePicture("/long.png", 30, 30);
+  server.ServePicture("/a.png", 300, 200);
+  for (const bool isKorean : {false, true}) {
+    Util::GetInstance().SetLanguage(isKorean ? "Korean" : "English");
+    Preferences::DeleteKey("PopupTime");
+    const std::string label = repeat(isKorean ? "가 보자 " : "Go there ", 180'000);
+    const std::string caption = repeat(isKorean ? "봄" : "A", 300'000);
+    Launch(fmt::format(
+        R"("event_info": [{{"tbl_key": "long", "btn_text": "{}", "img_url": "{}"}}],
+           "popup_list": [{{"package": "a", "img_text": "{}", "img_url": "{}", "img": "a.png"}}], "time": {})",
+        label, server.Url("/long.png"), caption, server.Url("/"), NOW));
+    ASSERT_TRUE(RunInRealTimeUntil([] { return IsShown("Notice"); }));
+    RunFor(0.4f);
+    EXPECT_TRUE(fitsItsBox("GoButton/Label")) << isKorean;
+    EXPECT_THAT(TextOf("GoButton/Label"), StartsWith(label.substr(0, 20)));
+    PressBack();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return IsShown("Notice") && TextOf("Caption") != ""; }));
+    EXPECT_TRUE(fitsItsBox("Caption")) << isKorean;
+    EXPECT_TRUE(fitsItsBox("GoButton/Label")) << isKorean;
   }
 }
 
