@@ -19,7 +19,7 @@
 class PictureStore {
  public:
   // A picture that takes more than the whole bound is not even decoded.
-  static constexpr std::size_t BOUND_BYTES = std::size_t{16} << 20;
+  static constexpr std::size_t BOUND_BYTES = std::size_t{12} << 20;
   static constexpr std::size_t MAX_PIXELS = BOUND_BYTES / (2 * sizeof(Pixel));
 
   // What a picture costs: its pixels, and their copy for drawing.
