@@ -185,6 +185,21 @@ TEST_F(PromotionsTest, APictureTooLargeForThePanelShrinksInProportion) {
   }
 }
 
+TEST_F(PromotionsTest, TheNoticesCloseButtonStandsClearOfTheSettingsButton) {
+  const auto box = [](std::string_view path) {
+    const Ref<Node> node = At(path);
+    const Vec2 half = node->Get<Image>()->Size() * node->WorldScale() / 2.0f;
+    return Rect{node->WorldPosition() - half, node->WorldPosition() + half};
+  };
+  server.ServePicture("/one.png", 30, 30);
+  Launch(Notices({Notice("one")}));
+  AwaitNotice("one");
+  const Rect close = box("layer/CloseButton"), settings = box("SettingsButton");
+  const bool apart = close.max.x <= settings.min.x || settings.max.x <= close.min.x || close.max.y <= settings.min.y ||
+                     settings.max.y <= close.min.y;
+  EXPECT_TRUE(apart);
+}
+
 TEST_F(PromotionsTest, NoticesComeInOrderAndAgainOnlyWhenDue) {
   server.ServePicture("/one.png", 320, 180);
   for (const char* path : {"/three.png", "/four.png"}) server.ServePicture(path, 30, 30);
