@@ -44,8 +44,7 @@ int ReadNumber(const Data& value, int least, int most) {
 
 std::string ReadWebAddress(const Data& value) {
   std::string address = ReadText(value);
-  if (!address.empty() && !IsWebPage(address))
-    value.Fail(value.Key() + " must be empty, or an http or https address");
+  if (!address.empty() && !IsWebPage(address)) value.Fail(value.Key() + " must be empty, or an http or https address");
   return address;
 }
 

@@ -242,12 +242,9 @@ TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
     return text;
   };
   const std::pair<std::string, std::string> cases[] = {
-      {"words", repeat("Go there ", 180'000)},
-      {"one word", repeat("W", 5000)},
-      {"Korean", repeat("가가가 나나 ", 900'000)},
-      {"Korean without a break", repeat("봄", 60'000)},
-      {"lines", "first" + repeat("\n", 2000) + "last"},
-      {"colours", repeat("<color=#0000ff>Go</color> ", 100'000)},
+      {"words", repeat("Go there ", 180'000)},          {"one word", repeat("W", 5000)},
+      {"Korean", repeat("가가가 나나 ", 900'000)},      {"Korean without a break", repeat("봄", 60'000)},
+      {"lines", "first" + repeat("\n", 2000) + "last"}, {"colours", repeat("<color=#0000ff>Go</color> ", 100'000)},
   };
   const Ref<Text> label =
       Build("{position: [640, 360], Text: {size: [270, 60], fontSize: 38, minFontSize: 26, color: '#0000ff'}}")

@@ -141,7 +141,8 @@ TEST_F(ServerTest, EachCacheStaysWithinItsBoundByLettingTheOldestFreePictureGo) 
   using Get = std::function<TexturePtr(const std::string&)>;
   const Get fromHub = [&](const std::string& url) { return Download(url); };
   const Get forButtons = [&](const std::string& url) {
-    return Await<TexturePtr>([&](auto done) { client.StartRoutine(WebTextureCache::Instance().GetTexture(url, done)); });
+    return Await<TexturePtr>(
+        [&](auto done) { client.StartRoutine(WebTextureCache::Instance().GetTexture(url, done)); });
   };
   const std::tuple<std::string, Get, const PictureStore*> caches[] = {
       {"hub", fromHub, &DravoWebTextureCache::Instance().Pictures()},

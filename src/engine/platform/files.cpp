@@ -77,6 +77,7 @@ void Files::RemoveStaleTemporaries(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const pid_t writer = WriterOf(entry->path());
     std::error_code ignored;
-    if (writer != 0 && !IsRunning(writer) && entry->is_regular_file(ignored)) std::filesystem::remove(entry->path(), ignored);
+    if (writer != 0 && !IsRunning(writer) && entry->is_regular_file(ignored))
+      std::filesystem::remove(entry->path(), ignored);
   }
 }

@@ -13,7 +13,7 @@ struct TextBlock {
   float fontSize = 0;
   Vec2 room{};
   TextAlign align = TextAlign::Center;
-  Color color;  // of all that no <color> tag covers
+  Color color;            // of all that no <color> tag covers
   float minFontSize = 0;  // when set, a text that cannot fit at this size is cut short, with an ellipsis
 
   bool operator==(const TextBlock&) const = default;

@@ -1,8 +1,8 @@
 #include "modules/server/records.h"
 
-#include <nlohmann/json.hpp>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 

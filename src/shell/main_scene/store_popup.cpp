@@ -84,8 +84,9 @@ bool StorePopup::HasPeriodPassed() const {
 void StorePopup::ShowIfDue() {
   if (!_popupinfo || !_picture || !HasPeriodPassed()) return;
   ServerManager::Instance().LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
-  noticePanel->Show({Decode(*_picture), _popupinfo->text, Util::GetInstance().IsKorean ? "앱스토어 가기" : "Go to Store"},
-                    {this, [this] { popup_call(false); }});
+  noticePanel->Show(
+      {Decode(*_picture), _popupinfo->text, Util::GetInstance().IsKorean ? "앱스토어 가기" : "Go to Store"},
+      {this, [this] { popup_call(false); }});
 }
 
 void StorePopup::popup_call(bool is_click) {

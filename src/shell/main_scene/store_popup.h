@@ -35,6 +35,6 @@ class StorePopup final : public Component {
   std::vector<StructInfo::PopupInfo> _popupInfoList;
   std::optional<StructInfo::PopupInfo> _popupinfo;
   std::optional<std::string> _picture;  // as downloaded
-  std::int64_t _server_time = 0;  // Unix milliseconds
-  int _popup_period = 0;          // hours
+  std::int64_t _server_time = 0;        // Unix milliseconds
+  int _popup_period = 0;                // hours
 };
