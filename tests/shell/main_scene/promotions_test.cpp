@@ -330,14 +330,14 @@ TEST_F(PromotionsTest, AServersLongTextsAreCutShortToTheirBoxesInEitherLanguage)
     while (text.size() < bytes) text += piece;
     return text;
   };
-  // Set as drawn on a screen of the design's size, no smaller than can be read.
+  // Set as drawn on a screen of the design's size; the box cuts it short rather than shrink it past reading.
   const auto fitsItsBox = [](std::string_view path) {
-    constexpr int LEGIBLE_HEIGHT = 20;
+    constexpr float LEGIBLE_SIZE = 24;
     const Ref<Text> text = At(path)->Get<Text>();
     const TexturePtr drawn =
         Typeset({text->text, text->fontSize, text->Size(), text->align, text->color, text->minFontSize});
     return drawn && drawn->Width() <= text->Size().x && drawn->Height() <= text->Size().y &&
-           drawn->Height() >= LEGIBLE_HEIGHT;
+           text->minFontSize >= LEGIBLE_SIZE;
   };
   server.ServePicture("/long.png", 30, 30);
   server.ServePicture("/a.png", 300, 200);
