@@ -1,7 +1,5 @@
 #include "modules/server/web_texture_cache.h"
 
-#include <algorithm>
-
 #include "engine/base/log.h"
 #include "engine/net/web_request.h"
 
