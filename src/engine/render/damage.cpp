@@ -18,9 +18,33 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Joins the pair that wastes the fewest pixels until few are left. A union may then overlap a third
-// rectangle, which it swallows too, so that no pixel is drawn twice.
+// Past this many, neighbours in reading order are joined two by two first, which costs little.
+constexpr std::size_t MANY_RECTANGLES = 32;
+
+// Swallows every rectangle that overlaps `grown`, so that no pixel is drawn twice.
+void Absorb(std::vector<PixelRect>& rects, PixelRect grown) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto other = rects.begin(); other != rects.end(); ++other) {
+      if (!Overlap(*other, grown)) continue;
+      grown = Union(grown, *other);
+      rects.erase(other);
+      grew = true;
+      break;
+    }
+  }
+  rects.push_back(grown);
+}
+
+// Joins the pair that wastes the fewest pixels until few are left.
 void Join(std::vector<PixelRect>& rects) {
+  while (rects.size() > MANY_RECTANGLES) {
+    std::vector<PixelRect> pairs;
+    for (std::size_t i = 0; i < rects.size(); i += 2) {
+      Absorb(pairs, i + 1 < rects.size() ? Union(rects[i], rects[i + 1]) : rects[i]);
+    }
+    rects = std::move(pairs);
+  }
   while (rects.size() > MAX_RECTANGLES) {
     std::size_t best[2] = {0, 1};
     long leastWaste = -1;
@@ -30,20 +54,10 @@ void Join(std::vector<PixelRect>& rects) {
         if (leastWaste < 0 || waste < leastWaste) leastWaste = waste, best[0] = i, best[1] = j;
       }
     }
-    PixelRect joined = Union(rects[best[0]], rects[best[1]]);
+    const PixelRect joined = Union(rects[best[0]], rects[best[1]]);
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best[1]));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best[0]));
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (auto other = rects.begin(); other != rects.end(); ++other) {
-        if (!Overlap(*other, joined)) continue;
-        joined = Union(joined, *other);
-        rects.erase(other);
-        grew = true;
-        break;
-      }
-    }
-    rects.push_back(joined);
+    Absorb(rects, joined);
   }
 }
 

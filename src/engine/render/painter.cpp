@@ -87,8 +87,22 @@ void Fill(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+Rect ExtentOf(const DrawList::Vertex* corners) {
+  return {glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
+          glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
+}
+
 // The area of a triangle, in screen units, that falls inside `box`.
 float AreaInside(const DrawList::Vertex* corners, Rect box) {
+  const Rect extent = ExtentOf(corners);
+  if (extent.min.x >= box.max.x || extent.min.y >= box.max.y || extent.max.x <= box.min.x ||
+      extent.max.y <= box.min.y) {
+    return 0;
+  }
+  if (glm::all(glm::greaterThanEqual(extent.min, box.min)) && glm::all(glm::lessThanEqual(extent.max, box.max))) {
+    const Vec2 u = corners[1].position - corners[0].position, v = corners[2].position - corners[0].position;
+    return std::abs(u.x * v.y - u.y * v.x) / 2;
+  }
   std::array<Vec2, 9> polygon{corners[0].position, corners[1].position, corners[2].position}, clipped;
   std::size_t count = 3;
   for (int edge = 0; edge < 4 && count > 0; ++edge) {
@@ -135,11 +149,6 @@ std::uint64_t SumOf(std::uint64_t state, const DrawList::Vertex* corners) {
     state = Mix(state, static_cast<std::uint64_t>(words[i]) << 32 | (i + 1 < words.size() ? words[i + 1] : 0));
   }
   return state;
-}
-
-Rect ExtentOf(const DrawList::Vertex* corners) {
-  return {glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
-          glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
 }
 
 std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block) {
