@@ -73,6 +73,14 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
   return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
 }
 
+// Drawing most of the frame in parts costs more than drawing it whole, which also clears it at once.
+bool IsMostOf(const std::vector<PixelRect>& parts, PixelRect whole) {
+  constexpr double MOST = 0.75;
+  double area = 0;
+  for (const PixelRect& part : parts) area += static_cast<double>(part.width) * part.height;
+  return area >= MOST * whole.width * whole.height;
+}
+
 float DensityOf(PixelRect viewport) { return static_cast<float>(viewport.height) / SCREEN_SIZE.y; }
 
 // A rectangle of the screen in the viewport's pixels.
@@ -229,7 +237,7 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   }
   const PixelRect all{0, 0, viewport.width, viewport.height};
   std::vector<PixelRect> parts = _keeping == Keeping::NOTHING ? std::vector{all} : FindChanges(surface, viewport);
-  if (whole) parts = {all};
+  if (whole || IsMostOf(parts, all)) parts = {all};
   if (parts.empty()) return figures;
   figures.changed = true;
 
