@@ -46,6 +46,7 @@ TEST_P(RedrawingTest, FramesOfSeveralScenesLookAsWhenDrawnWhole) {
   EXPECT_LE(worst, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(KeptFrames, RedrawingTest, testing::Values(Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME));
+INSTANTIATE_TEST_SUITE_P(KeptFrames, RedrawingTest, testing::Values(Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME),
+                         [](const auto& kept) { return kept.param == Redrawing::CHANGES ? "Window" : "OwnFrame"; });
 
 }  // namespace
