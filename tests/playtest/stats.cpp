@@ -51,7 +51,10 @@ void Stats::BeginFrame() {
 
 void Stats::EndUpdate() { _updates.Add(ProcessorMilliseconds() - _processorAtFrameStart); }
 
-void Stats::EndDrawing(const std::string& scene, int drawCalls) {
+void Stats::EndDrawing(const std::string& scene, int drawCalls, double overdraw) {
+  Sum& sum = _overdrawByScene[scene];
+  sum.total += overdraw;
+  ++sum.count;
   _drawnFramesByScene[scene].Add(MillisecondsInFrame());
   _drawnFrames.Add(MillisecondsInFrame());
   _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
@@ -80,6 +83,8 @@ void Stats::Write(const std::filesystem::path& file) const {
     figures["frame_ms_p99"] = _drawnFrames.Percentile(0.99);
     for (const auto& [scene, frames] : _drawnFramesByScene)
       figures["frame_ms_p99_by_scene"][scene] = frames.Percentile(0.99);
+    for (const auto& [scene, sum] : _overdrawByScene)
+      figures["overdraw_by_scene"][scene] = std::round(sum.total / static_cast<double>(sum.count) * 100) / 100;
     figures["draw_calls_max"] = _mostDrawCalls;
   }
   if (!_memoryAfterTours.empty()) figures["rss_mb_after_tour"] = _memoryAfterTours;

@@ -11,7 +11,8 @@ class Stats {
  public:
   void BeginFrame();
   void EndUpdate();
-  void EndDrawing(const std::string& scene, int drawCalls);
+  // `overdraw`: pixels filled for each pixel of the screen.
+  void EndDrawing(const std::string& scene, int drawCalls, double overdraw);
   void EndFrame(bool sceneCameIn);
   void EndTour();
 
@@ -38,6 +39,11 @@ class Stats {
   double _processorAtFrameStart = 0;
   Histogram _updates, _drawnFrames;
   std::map<std::string, Histogram> _drawnFramesByScene;
+  struct Sum {
+    double total = 0;
+    long count = 0;
+  };
+  std::map<std::string, Sum> _overdrawByScene;
   double _longestLoad = 0;
   int _mostDrawCalls = 0;
   std::vector<double> _memoryAfterTours;
