@@ -4,7 +4,6 @@
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
 #include "engine/resources/packed_file.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -21,47 +20,22 @@ bool BelongsTo(const std::string& scene, int index) {
 
 const ResourceIndex::Page& PageAt(int index) { return Resources::Index().pages[index]; }
 
-std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(index).height}; }
-
 }  // namespace
 
-PageCache::PageCache() {
-  if (const auto incoming = SceneLoader::Incoming()) HoldPagesOf(*incoming);
-}
-
 void PageCache::Update() {
-  if (_scene != Scenes::CurrentName()) HoldPagesOf(_scene = Scenes::CurrentName());
-}
-
-void PageCache::Bind(int index) {
-  if (_pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr).second) Fill(index);
-  _pages.at(index).Bind();
-}
-
-void PageCache::HoldPagesOf(const std::string& scene) {
-  const auto isSpare = [&](const auto& entry) { return !BelongsTo(scene, entry.first); };
-  std::vector<int> wanted;
-  for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
-    if (BelongsTo(scene, index) && !_pages.contains(index)) wanted.push_back(index);
-  }
-
-  // Filling a texture again is far quicker than making one.
-  for (const int index : wanted) {
-    const auto spare = std::ranges::find_if(
-        _pages, [&](const auto& entry) { return isSpare(entry) && SizeOf(entry.first) == SizeOf(index); });
-    if (spare == _pages.end()) continue;
-    auto page = _pages.extract(spare);
-    page.key() = index;
-    _pages.insert(std::move(page));
-    Fill(index);
-  }
-
-  if (std::erase_if(_pages, isSpare) > 0) {
+  if (_scene == Scenes::CurrentName()) return;
+  _scene = Scenes::CurrentName();
+  if (std::erase_if(_pages, [&](const auto& entry) { return !BelongsTo(_scene, entry.first); }) > 0) {
     // A driver may keep the last drawing's textures until it has drawn something else.
     glClear(GL_COLOR_BUFFER_BIT);
     glFinish();
   }
-  for (const int index : wanted) Bind(index);
+}
+
+void PageCache::Bind(int index) {
+  const auto [page, isNew] = _pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr);
+  if (isNew) Fill(index);
+  page->second.Bind();
 }
 
 // Strip by strip, so that the page is never in memory twice.

@@ -5,14 +5,12 @@
 
 #include "engine/render/gl_texture.h"
 
-// The atlas pages on the graphics card. Those of a scene's owner, `common` and `cast` are read as the
-// scene comes in, any other when it is first drawn. The old scene's go first, so that memory never
-// holds both. For the engine's own use.
+// The atlas pages on the graphics card. A page is read when it is first drawn, and kept while the
+// scene lasts if it belongs to the scene's owner, `common` or `cast`; any other page, and those of the
+// scene before, go when the scene changes, before anything new is read. So memory holds only the pages
+// that a scene has drawn, and never those of two owners. For the engine's own use.
 class PageCache {
  public:
-  // Reads the pages of a scene that is on its way in already.
-  PageCache();
-
   // Follows the scenes as they change. Call before each drawing.
   void Update();
 
@@ -20,7 +18,6 @@ class PageCache {
   void Bind(int index);
 
  private:
-  void HoldPagesOf(const std::string& scene);
   void Fill(int index);
 
   std::map<int, GlTexture> _pages;
