@@ -9,7 +9,7 @@ install(FILES packaging/ten-heroes.svg DESTINATION share/icons/hicolor/scalable/
 set(notices share/doc/ten-heroes)
 install(FILES packaging/NOTICES DESTINATION ${notices})
 install(FILES /usr/share/doc/fonts-nanum/copyright DESTINATION ${notices} RENAME typeface.copyright)
-install(FILES /usr/share/doc/timgm6mb-soundfont/copyright DESTINATION ${notices} RENAME sound-font.copyright)
+install(FILES /usr/share/doc/musescore-general-soundfont/copyright DESTINATION ${notices} RENAME sound-font.copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ten-heroes)

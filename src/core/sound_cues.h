@@ -10,6 +10,9 @@ inline Ref<SourceData> PlayEffect(std::string_view key, int allowOverlapCount = 
   return SoundManager::Instance().PlayEffectByKey(key, allowOverlapCount);
 }
 inline Ref<SourceData> PlayNarration(std::string_view key) { return SoundManager::Instance().PlayNarrationByKey(key); }
+inline Ref<SourceData> PlayLine(std::string_view key) {  // heard to its end, and not over itself
+  return SoundManager::Instance().PlayLineByKey(EAudioType::Effect, key);
+}
 inline void PlayMusic(std::string_view key) { SoundManager::Instance().PlayBGMByKey(key); }
 inline void StopEffect(std::string_view key) { SoundManager::Instance().StopEffect(key); }
 inline void StopMusic() { SoundManager::Instance().StopAllBgm(); }

@@ -85,6 +85,29 @@ TEST_F(SoundTest, TheOverlapLimitCountsEveryLiveEffectOfTheKey) {
   EXPECT_TRUE(manager.PlayEffectByKey("eff_bomb", 1));
 }
 
+TEST_F(SoundTest, ALineIsHeardToItsEndAndNeverOverItself) {
+  for (const EAudioType channel : {EAudioType::Effect, EAudioType::Narration}) {
+    playedSounds.clear();
+    const std::string key = channel == EAudioType::Effect ? "eff_bomb" : "voice";
+    const Ref<SourceData> line = manager.PlayLineByKey(channel, key);
+    const Ref<SourceData> plain = manager.PlayEffectByKey("eff_fail");
+    RunFor(line->length / 2);
+    EXPECT_EQ(manager.PlayLineByKey(channel, key), line);
+    manager.StopAllEffect();
+    Step();
+    EXPECT_TRUE(line);
+    EXPECT_FALSE(plain);
+
+    RunFor(line->length / 2 + 0.1f);
+    EXPECT_FALSE(line);
+    const Ref<SourceData> again = manager.PlayLineByKey(channel, key);
+    EXPECT_THAT(playedSounds, ElementsAre(key, "eff_fail", key));
+    manager.StopAll();
+    Step();
+    EXPECT_FALSE(again);
+  }
+}
+
 TEST_F(SoundTest, OnlyASoundThatPlaysOutRunsItsCallback) {
   controller->PlayBGMByKey("music", Count());
   controller->PlayNarrationByKey("voice", Count());

@@ -46,7 +46,11 @@ void BatManCar::BoostItemEndCallBack() {
   Skeleton()->Loop(EGumoCarAnimation::Run);
 }
 
-void BatManCar::OnStart() { StartRoutine(&BatManCar::CoWaitAndJumpPossible); }
+// The car is shown first as the sticker game drives off, and its run begins only when it comes back on.
+void BatManCar::OnEnable() {
+  _isJumped = true;
+  RestartRoutine(&BatManCar::CoWaitAndJumpPossible);
+}
 
 Routine BatManCar::CoWaitAndJumpPossible() {
   co_await Wait(2);

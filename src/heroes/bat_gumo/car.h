@@ -21,7 +21,7 @@ class BatManCar final : public Component {
   bool IsBoosted() const;
 
  private:
-  void OnStart() override;
+  void OnEnable() override;
   void OnUpdate() override;
   void OnContactEnter(Collider& other) override;
 

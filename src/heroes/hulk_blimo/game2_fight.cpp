@@ -41,10 +41,13 @@ void HulkBlimo_Game2::Judge() {
   PushContest::Judge();
 }
 
+// With taps a little further apart than the push lasts, the two sides take turns at every tap: the
+// voices are lines, so that each is heard to its end before it is said again.
 void HulkBlimo_Game2::OnPushBegan() {
-  SoundManager::Instance().StopAllEffect();
-  PlayEffect("eff_wenzi_joy01");
-  PlayNarration("narr_hulkblimo_game2_07");
+  SoundManager& sound = SoundManager::Instance();
+  sound.StopAllEffect();
+  PlayLine("eff_wenzi_joy01");
+  sound.PlayLineByKey(EAudioType::Narration, "narr_hulkblimo_game2_07");
   SkeletalAnimation::SetToSetupPoseAndAnimation(_blimoSkeletonAnimation, EGiantAnimation::Push);
   _tavoSkeletonAnimation->Loop(ETavoAnimation::Pushed);
   _wenziSkeletonAnimation->Loop(EWenziAnimation::Cheer);
@@ -54,7 +57,7 @@ void HulkBlimo_Game2::OnBackBegan() {
   SoundManager::Instance().StopAllEffect();
   for (const char* key :
        {"narr_hulkblimo_game2_09", "narr_hulkblimo_game2_08", "narr_hulkblimo_game2_12", "eff_wenzi_worry1"}) {
-    PlayEffect(key);
+    PlayLine(key);
   }
   SkeletalAnimation::SetToSetupPoseAndAnimation(_blimoSkeletonAnimation, EGiantAnimation::Pushed);
   _tavoSkeletonAnimation->Loop(ETavoAnimation::Push);

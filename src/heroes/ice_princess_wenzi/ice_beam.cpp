@@ -19,10 +19,10 @@ void IceBeam::OnStart() { _laiserParentTransform = GetNode().Child(0); }
 void IceBeam::OnUpdate() {
   if (Ui::IsPointerOverControl()) return;
   if (IsTouchLocked()) return _laiserParentTransform->SetScale(0);
-  if (Input::PointerWentDown()) {
+  if (FingerWentDown()) {
     if (!AngleInWindow()) return;
     Arm();
-  } else if (isBeginTouched && Input::PointerIsHeld()) {
+  } else if (isBeginTouched && FingerIsHeld()) {
     OnHeld();
   }
   if (isBeginTouched && Input::PointerWentUp()) Disarm();

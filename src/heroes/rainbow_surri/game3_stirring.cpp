@@ -1,6 +1,6 @@
 // The potion's last step: the spoon follows the finger, and what is in the pot turns and blends.
 
-#include "core/shell_state.h"
+#include "core/touch.h"
 #include "heroes/rainbow_surri/game3.h"
 #include "toolkit/widgets/game_gauge.h"
 
@@ -53,8 +53,8 @@ void RainbowSurri_Game3::Stir() {
     LiftSpoon();
     _spoonParentTransform->SetActive(false);
   }
-  if (!Input::PointerIsHeld() || MainSceneState::isPopupState) return;
-  if (Input::PointerWentDown()) {
+  if (!FingerIsHeld()) return;
+  if (FingerWentDown()) {
     MaterialShakeAction();
     _spoonParentTransform->SetActive(true);
   }

@@ -42,12 +42,12 @@ Routine RainbowSurri_Game4::CoGameLoop() {
 
 void RainbowSurri_Game4::OnUpdate() {
   if (IsTouchLocked() || Ui::IsPointerOverControl()) return;
-  if (Input::PointerWentDown()) {
+  if (FingerWentDown()) {
     REMINDER.Stop(_soundController);
     ShowTapParticle();
     _surriSkeletonAnimation->Loop(ESurriAnimation::Paint);
   }
-  if (Input::PointerIsHeld()) FollowFinger();
+  if (FingerIsHeld()) FollowFinger();
   if (Input::PointerWentUp()) {
     REMINDER.Postpone(_soundController);
     SendSurriHome(ESurriAnimation::Idle);

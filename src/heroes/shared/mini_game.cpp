@@ -13,4 +13,6 @@ void MiniGame::ShowTapParticle() {
   if (_clickParticle) _clickParticle->StartAction(TouchPoint());
 }
 
-void MiniGame::ShowLiftedTapParticle() { _clickParticle->StartAction(Util::GetInstance().GetTouchLocalPosition(this)); }
+void MiniGame::ShowLiftedTapParticle() {
+  if (_clickParticle) _clickParticle->StartAction(Util::GetInstance().GetTouchLocalPosition(this));
+}

@@ -70,12 +70,13 @@ float SketchBook_K::eraseProgress() const {
 
 // Strokes
 
+// A stroke ends when the finger stops being the game's, and only a new touch begins the next one.
 void SketchBook_K::OnUpdate() {
-  if (IsTouchLocked() || Input::PointerWentUp()) {
+  if (IsTouchLocked() || !FingerIsHeld()) {
     _isTouchBegan = false;
   } else if (_isTouchBegan) {
     TouchMoved();
-  } else if (_isTouchEnable && Input::PointerWentDown() && !Ui::IsPointerOverControl()) {
+  } else if (_isTouchEnable && FingerWentDown() && !Ui::IsPointerOverControl()) {
     TouchBegan();
   }
 }

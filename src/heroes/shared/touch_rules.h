@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/layout.h"
-#include "core/shell_state.h"
 #include "core/touch.h"
 
 // How several games read the finger.
@@ -19,4 +18,4 @@ inline bool IsInStrikeArea(Vec2 point) {
 }
 
 // A piece that is let go over a control, or under the popup, goes back to where it came from.
-inline bool IsDropBlocked() { return MainSceneState::isPopupState || Ui::IsPointerOverControl(); }
+inline bool IsDropBlocked() { return IsFingerWithheld() || Ui::IsPointerOverControl(); }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr Reminder REMINDER{"narr_sherlockgumo_game4_1_02"};
 constexpr float STICKER_LIFT = 15;  // the bar stays this much lower than its stickers
-constexpr std::array<Vec2, 3> PLACE_IN_SEAT{{{2, 0}, {3, 0}, {3, 6}}};
 constexpr Vec2 OUT_OF_REACH{-DESIGN_SIZE.x, -DESIGN_SIZE.y};
 
 }  // namespace
@@ -24,6 +23,11 @@ Routine SherlockGumo_Game4_Stickers::CoGameLoop() {
   co_await NextFrame();
   REMINDER.Start(_soundController);
   Raise(BannerHeight() + STICKER_BAR_UP_POSY - STICKER_LIFT, STICKER_LIFT);
+}
+
+Vec2 SherlockGumo_Game4_Stickers::PlaceInSeat(int number) {
+  constexpr std::array<Vec2, 3> PLACE_IN_SEAT{{{2, 0}, {3, 0}, {3, 6}}};
+  return number >= 0 && number < std::ssize(PLACE_IN_SEAT) ? PLACE_IN_SEAT.at(number) : Vec2();
 }
 
 void SherlockGumo_Game4_Stickers::OnTouchBegan() {
@@ -57,7 +61,7 @@ void SherlockGumo_Game4_Stickers::SuccessCallBack() {
   const Ref<Node> sticker = copy->Clone(_pillarParentTransform->Child(_currentSuccessCnt)->Child(0));
   copy->SetActive(false);
   sticker->Get<Renderer>()->order = DEFAULT_STICKER_SORTING_ORDER + number;
-  sticker->SetPosition(PLACE_IN_SEAT.at(number));
+  sticker->SetPosition(PlaceInSeat(number));
   ShowPlacement(number, sticker, copy->Position());
 
   _attachStickerEvent.Raise();

@@ -16,6 +16,10 @@ class SherlockGumo_Game4_Stickers final : public StickerBar {
   void FailCallBack() override;
   bool IsPlaced(int number) const override { return number < _currentSuccessCnt; }
 
+  // Where a placed number sits in its pillar's seat. The pictures are drawn for three numbers; any
+  // further one sits at the seat's centre.
+  static Vec2 PlaceInSeat(int number);
+
  private:
   Routine CoGameLoop() override;
   void OnTouchBegan() override;

@@ -58,7 +58,7 @@ void SherlockGumo_Game5::OnStart() {
 
 // Here a touch on a control shows the particle too.
 void SherlockGumo_Game5::OnUpdate() {
-  if (Input::PointerWentDown() && !IsTouchLocked()) ShowTapParticle();
+  if (FingerWentDown() && !IsTouchLocked()) ShowTapParticle();
 }
 
 Routine SherlockGumo_Game5::CoGameLoop() {

@@ -7,7 +7,7 @@ void SherlockGumo_Steering::Describe(Fields& fields) {
 
 void SherlockGumo_Steering::Listen() {
   if (std::exchange(_heardFrame, Time::Frame()) == Time::Frame()) return;
-  if (Input::PointerWentDown() && !Ui::IsPointerOverControl()) _unanswered.push_back(ETouch::Press);
+  if (FingerWentDown() && !Ui::IsPointerOverControl()) _unanswered.push_back(ETouch::Press);
   if (Input::PointerWentUp()) _unanswered.push_back(ETouch::Release);
 }
 

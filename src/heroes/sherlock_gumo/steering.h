@@ -22,7 +22,7 @@ class SherlockGumo_Steering {
   void Answer();
 
   // A press that began on no control is still held, and is over none now.
-  bool IsHeld() const { return _isTouchDown && Input::PointerIsHeld() && !Ui::IsPointerOverControl(); }
+  bool IsHeld() const { return _isTouchDown && FingerIsHeld() && !Ui::IsPointerOverControl(); }
 
   Vec2 NearestInArea(Vec2 point) const { return glm::clamp(point, _moveArea.front(), _moveArea.back()); }
   Ref<SoundController> Sound() const { return _soundController; }

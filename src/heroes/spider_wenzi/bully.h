@@ -18,9 +18,10 @@ inline Ref<SkeletonAnimation> Figure(const Node& bully) {
   return bully.Child(FIGURE_CHILD_NUM)->Get<SkeletonAnimation>();
 }
 
-// Takes its collider away, if it still has one.
+// Takes its colliders away: it can neither bump into the climber nor be dodged any more.
 inline void Disarm(const Node& bully) {
   if (const Ref<CircleCollider> collider = bully.Get<CircleCollider>()) collider->Destroy();
+  bully.Child(PASS_CHECK_CHILD_NUM)->SetActive(false);
 }
 
 }  // namespace Bully

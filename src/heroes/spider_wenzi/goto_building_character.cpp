@@ -35,13 +35,11 @@ void GotoBuildingCharacter::OnContactEnter(Collider& other) {
   Node& met = other.GetNode();
   if (met.HasTag(ETag::Enemy)) {
     Bully::Disarm(met);
-    met.Child(Bully::PASS_CHECK_CHILD_NUM)->SetActive(false);
     StartRoutine(CoEnemyCrashAction(met));
   } else if (met.HasTag(ETag::PassCheck)) {
     ++_enemyPassCount;
     met.Parent()->SetName(Bully::PASSED_NAME);
     Bully::Disarm(*met.Parent());
-    other.SetEnabled(false);
   }
 }
 

@@ -101,8 +101,9 @@ void SuperNuvaki_Game2::OnPushBegan() {
   _enemyCharacter->Loop(EnemyClip(Bout(), EEnemyAnimation::Yield));
 }
 
+// He cries out each time that he is pushed back, but never over his last cry.
 void SuperNuvaki_Game2::OnBackBegan() {
-  PlayEffect("eff_nuvaki_painful01~02");
+  PlayLine("eff_nuvaki_painful01~02");
   SkeletalAnimation::SetToSetupPoseAndAnimation(_superNuvakiCharacter, EHeroAnimation::Pushed, 3);
   _enemyCharacter->Loop(EnemyClip(Bout(), EEnemyAnimation::Advance));
 }

@@ -69,7 +69,7 @@ Routine ThorTavo_Game1::CoGameLoop() {
 
 void ThorTavo_Game1::OnUpdate() {
   MiniGame::OnUpdate();
-  if (Input::PointerIsHeld() && _beginTouch && glm::distance(TouchPoint(), *_beginTouch) > TIMER_START_DISTANCE) {
+  if (FingerIsHeld() && _beginTouch && glm::distance(TouchPoint(), *_beginTouch) > TIMER_START_DISTANCE) {
     _beginTouch.reset();
     StartRoutine(&ThorTavo_Game1::CoCloudTouchTime);
   }

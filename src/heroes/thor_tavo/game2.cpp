@@ -20,7 +20,11 @@ struct LevelSetting {
 
 constexpr std::array<LevelSetting, 3> LEVELS{{{0.65f, 0.2f}, {0.4f, 0.5f}, {0.15f, 1}}};
 
-const LevelSetting& Level() { return LEVELS.at(static_cast<int>(ThorTavo_Game2::_currentLevel)); }
+// The finale keeps the pace of the last level.
+const LevelSetting& Level() {
+  const auto level = static_cast<std::size_t>(ThorTavo_Game2::_currentLevel);
+  return LEVELS.at(std::min(level, LEVELS.size() - 1));
+}
 
 }  // namespace
 

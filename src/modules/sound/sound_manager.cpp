@@ -72,6 +72,18 @@ Ref<SourceData> SoundManager::PlayEffectByKey(std::string_view soundKey, int all
   return entry ? PlayEffect(*entry, allowOverlapCount, std::move(endCallback)) : nullptr;
 }
 
+Ref<SourceData> SoundManager::PlayLineByKey(EAudioType channel, std::string_view soundKey) {
+  for (const Ref<SourceData>& sound : ChannelOf(channel).sounds) {
+    if (sound->key == soundKey) return sound;
+  }
+  const SoundSource* entry = GetSoundSourceNull(soundKey);
+  if (!entry) return {};
+  const float volume = channel == EAudioType::Narration ? NARRATION_VOLUME : FULL_VOLUME;
+  const Ref<SourceData> sound = Begin(channel, *entry, volume, {});
+  if (sound) sound->isLine = true;
+  return sound;
+}
+
 Ref<SourceData> SoundManager::PlayBGM(const SoundSource& soundSource, Callback<> endCallback, bool isFadeVolume) {
   const float volume = isFadeVolume ? 0 : FULL_VOLUME;
   const Ref<SourceData> sound = Begin(EAudioType::Bgm, soundSource, volume, std::move(endCallback));
@@ -137,7 +149,7 @@ Routine SoundManager::CPlayNarrInOrder(float interval, std::vector<SoundSource> 
 
 void SoundManager::StopAll() {
   StopAllBgm();
-  StopAllEffect();
+  Stop(EAudioType::Effect);
   StopAllNarr();
 }
 
@@ -178,8 +190,10 @@ void SoundManager::Remove(Ref<SourceData> sound) {
   sound->GetNode().Destroy();
 }
 
-void SoundManager::Stop(EAudioType type) {
-  for (const Ref<SourceData>& sound : std::vector(ChannelOf(type).sounds)) Remove(sound);
+void SoundManager::Stop(EAudioType type, bool spareLines) {
+  for (const Ref<SourceData>& sound : std::vector(ChannelOf(type).sounds)) {
+    if (!spareLines || !sound->isLine) Remove(sound);
+  }
 }
 
 void SoundManager::SetMuted(EAudioType type, bool isMute) {

@@ -32,6 +32,10 @@ class SoundManager final : public PersistentSingleton<SoundManager> {
   Ref<SourceData> PlayEffectByKey(std::string_view soundKey, int allowOverlapCount = NO_LIMIT,
                                   Callback<> endCallback = {});
 
+  // A voice line, which is heard to its end: it does not start again while a sound of its key plays on
+  // the channel, and stopping all effects spares it. StopAll, StopEffect and StopAllNarr still end it.
+  Ref<SourceData> PlayLineByKey(EAudioType channel, std::string_view soundKey);
+
   Ref<SourceData> PlayBGM(const SoundSource& soundSource, Callback<> endCallback = {}, bool isFadeVolume = false);
   Ref<SourceData> PlayNarration(const SoundSource& soundSource, Callback<> endCallback = {});
   Ref<SourceData> PlayEffect(const SoundSource& soundSource, int allowOverlapCount = NO_LIMIT,
@@ -41,7 +45,7 @@ class SoundManager final : public PersistentSingleton<SoundManager> {
   // Stopping runs no end callback.
   void StopAllBgm() { Stop(EAudioType::Bgm); }
   void StopAllNarr() { Stop(EAudioType::Narration); }
-  void StopAllEffect() { Stop(EAudioType::Effect); }
+  void StopAllEffect() { Stop(EAudioType::Effect, SPARE_LINES); }
   void StopAll();
   void StopEffect(std::string_view key);  // every effect whose recording's name contains `key`
   void StopAllBgmFadeOut();
@@ -78,7 +82,8 @@ class SoundManager final : public PersistentSingleton<SoundManager> {
   Channel& ChannelOf(EAudioType type) { return _channels.at(static_cast<int>(type)); }
   Ref<SourceData> Begin(EAudioType type, const SoundSource& entry, float volume, Callback<> endCallback);
   void Remove(Ref<SourceData> sound);
-  void Stop(EAudioType type);
+  static constexpr bool SPARE_LINES = true;
+  void Stop(EAudioType type, bool spareLines = false);
   void SetMuted(EAudioType type, bool isMute);
   void SetState(EAudioType type, EAudioState state);
   Routine CFadeVolume(Ref<AudioSource> audioSource);

@@ -18,6 +18,7 @@ class SourceData final : public Component {
   EAudioState eState = EAudioState::Playing;
   float length = 0;          // seconds
   Callback<> OnEndCallback;  // only when it ends by itself
+  bool isLine = false;       // to be heard to its end
   Ref<AudioSource> source;
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/gesture/user_input_gesture_action.h"
 
 #include "core/shell_state.h"
+#include "core/touch.h"
 #include "core/util.h"
 #include "engine/scene/scenes.h"
 
@@ -22,8 +23,7 @@ bool AnyIsOn(const std::vector<Ref<Collider>>& colliders, const Node& node) {
 
 // Night Gumo's stickers are dragged out of a scroll view, which is a control.
 bool ArePressesBlocked() {
-  return MainSceneState::isPopupState ||
-         (CarouselState::EcurrentHeroType != EheroType::BatMan && Ui::IsPointerOverControl());
+  return IsFingerWithheld() || (CarouselState::EcurrentHeroType != EheroType::BatMan && Ui::IsPointerOverControl());
 }
 
 // The way that a flick or a swipe must go; nowhere for the other kinds.
@@ -169,7 +169,7 @@ bool UserInputGestureAction::IsFlick() const {
 
 bool UserInputGestureAction::WantsThisFramesTouch() const {
   if (Time::Frame() == _deafFrame) return false;
-  return _type == EType::Press || _type == EType::Rotate ? Input::PointerIsHeld() : Input::PointerWentDown();
+  return _type == EType::Press || _type == EType::Rotate ? FingerIsHeld() : FingerWentDown();
 }
 
 bool UserInputGestureAction::IsPointerOnGoal() const {
@@ -226,7 +226,9 @@ void UserInputGestureAction::TouchedCollect() {
 void UserInputGestureAction::ReleaseAction() {
   if (_type == EType::DoubleTap) return;
   bool succeeded = false;
-  if (IsDrag()) {
+  if (IsFingerWithheld()) {
+    Log::Info("let go under the popup{}", _goalObject ? ": " + _goalObject->Name() : "");
+  } else if (IsDrag()) {
     succeeded = _isConditionHintStart;
     Log::Info("{} touch{}", succeeded ? "success" : "fail", _goalObject ? _goalObject->Name() : "");
   } else if (_type == EType::TouchDownAndUp) {
@@ -249,20 +251,22 @@ Routine UserInputGestureAction::CoProgressing() {
     ConditionComplete();
   } else if (IsDrag()) {
     while (_goalObject) {
-      Drag();
-      HintCheck();
+      if (FingerIsHeld()) {
+        Drag();
+        HintCheck();
+      }
       co_await NextFrame();
     }
   } else if (_type == EType::Rotate) {
     const float offset = PointerAngle() - _goalObject->Rotation();
     while (_goalObject) {
-      _goalObject->SetRotation(PointerAngle() - offset);
+      if (FingerIsHeld()) _goalObject->SetRotation(PointerAngle() - offset);
       co_await NextFrame();
     }
   } else if (const Vec2 direction = StrokeDirection(_type); direction != Vec2()) {
     if (IsFlick()) StartRoutine(&UserInputGestureAction::CoFlickConditionTimeCheck);
     const float length = IsFlick() ? FLICK_SUCCESS_DISTANCE : _successNeedsDistance;
-    while (glm::dot(Pointer() - _inputFirstPos, direction) <= length) co_await NextFrame();
+    while (!FingerIsHeld() || glm::dot(Pointer() - _inputFirstPos, direction) <= length) co_await NextFrame();
     ConditionComplete();
   }
 }

@@ -12,7 +12,8 @@
 //
 // Positions are in the game panel's space, and the goal's own position is taken to be in it too.
 // Presses are judged after the frame's updates, from the frame after the gesture was switched on.
-// The touch lock, a popup and a control under the pointer block presses, but never a release.
+// The touch lock, a popup and a control under the pointer block presses, but never a release. While
+// the popup shows, nothing follows the finger, and what is let go then fails.
 // Where goals' colliders overlap, a press goes to the front one only. The Distance judge ignores other goals.
 //
 // A gesture that starts disabled waits to be enabled, but disabling does not silence one that is

@@ -1,6 +1,7 @@
 #include "heroes/bat_gumo/game2.h"
 
 #include "heroes/bat_gumo/car.h"
+#include "shell/hero_scene/openning.h"
 #include "support/hero_test.h"
 
 namespace {
@@ -89,6 +90,24 @@ TEST_F(CarRunTest, AChildWhoNeverTapsStillGetsThroughEverySpeedToTheSquare) {
   ASSERT_TRUE(RunUntil([&] { return FindNode("Game3")->IsActive(); }));
   EXPECT_EQ(Crashes(), crashes);
   EXPECT_EQ(gameEnds, 0);
+}
+
+// The car drives off at the end of the sticker game already, and it is ready to jump only 2 s into its run.
+using CarRunFromTheStickersTest = HeroTest;
+
+TEST_F(CarRunFromTheStickersTest, TheCarJumpsFromTwoSecondsAfterItComesOnTheRoad) {
+  Enter<Openning>(EheroType::BatMan);
+  ASSERT_TRUE(PlayUntil([&] { return TimesPlayed("eff_game2_carstart") == 1; }, 300));
+  const int jumps = TimesPlayed("eff_jump");
+  ASSERT_TRUE(RunUntil([] { return !IsTouchLocked(); }, 2));
+  RunFor(0.3f);
+  Tap({900, 300});
+  RunFor(0.5f);
+  EXPECT_EQ(TimesPlayed("eff_jump"), jumps) << "1.3 s after the car came on";
+
+  RunFor(0.3f);
+  Tap({900, 300});
+  EXPECT_EQ(TimesPlayed("eff_jump"), jumps + 1) << "2.1 s after";
 }
 
 }  // namespace

@@ -130,4 +130,43 @@ TEST_F(GiantTest, ThePushStaysWithinItsBoundsAndTavoGetsAway) {
   EXPECT_TRUE(RunUntil([&] { return gameEnds == 1; }));
 }
 
+// Four taps a second, a little slower than a push lasts: the sides take turns at every tap, and every
+// voice is still heard to its end, and never over itself.
+TEST_F(GiantTest, TapsThatComeJustTooSlowlyLetEveryVoiceBeHeardOut) {
+  Reach(EGameLevel::Fight);
+  RunFor(3);
+  struct Heard {
+    Ref<SourceData> sound;
+    std::string key;
+    double until;
+  };
+  std::vector<Heard> voices;
+  int overItself = 0, cut = 0;
+  SoundManager::soundBegan.Add(this, [&](const SourceData& sound) {
+    if (!sound.key.starts_with("narr_") && !sound.key.starts_with("eff_wenzi_")) return;
+    overItself += static_cast<int>(std::ranges::count_if(
+        voices, [&](const Heard& v) { return v.key == sound.key && v.sound && v.sound->source->IsPlaying(); }));
+    voices.push_back({sound.GetNode().Get<SourceData>(), sound.key, Time::Unscaled() + sound.length});
+  });
+  const auto listen = [&] {
+    for (Heard& voice : voices) {
+      if (voice.sound || voice.key.empty()) continue;
+      cut += Time::Unscaled() < voice.until - Time::FRAME;
+      voice.key.clear();
+    }
+  };
+  for (int tap = 0; tap < 12; ++tap) {
+    Tap(ANYWHERE);
+    for (int frame = 0; frame < 13; ++frame) {
+      Step();
+      listen();
+    }
+  }
+  ASSERT_EQ(game->GameState(), PushContest::EGameState::Back);
+  EXPECT_GT(std::ssize(voices), 12);
+  EXPECT_EQ(overItself, 0);
+  EXPECT_EQ(cut, 0);
+  SoundManager::soundBegan.Remove(this);
+}
+
 }  // namespace

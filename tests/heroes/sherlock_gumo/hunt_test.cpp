@@ -30,6 +30,14 @@ class HuntTest : public SherlockTest<SherlockGumo_Game3> {
   Ref<SherlockGumo_Game3_Actor> actor = gumo->Get<SherlockGumo_Game3_Actor>();
 };
 
+TEST_F(HuntTest, AGameWithoutATapParticleTakesTapsAllTheSame) {
+  Named(game, "TapParticle")->Destroy();
+  Step();
+  Tap({100, 100});
+  RunFor(1);
+  EXPECT_EQ(TimesPlayed("eff_game2_turn"), 1);
+}
+
 TEST_F(HuntTest, GumoStopsJustAboveTheFingerWithBlimoBesideHim) {
   Press({100, 100});
   RunFor(3);

@@ -51,6 +51,12 @@ TEST_F(PillarClimbTest, ANumberLetGoUnderThePopupOrOverAControlGoesBack) {
   EXPECT_EQ(TimesPlayed("eff_fail"), 2);
 }
 
+TEST(PillarSeatTest, EveryNumberHasAPlaceInItsSeat) {
+  const std::vector<std::pair<int, Vec2>> cases{{0, {2, 0}}, {1, {3, 0}}, {2, {3, 6}}, {3, {}}, {9, {}}, {-1, {}}};
+  for (const auto& [number, place] : cases)
+    EXPECT_EQ(SherlockGumo_Game4_Stickers::PlaceInSeat(number), place) << number;
+}
+
 TEST_F(PillarClimbTest, ADragsReportsMeanNothingWithoutAPick) {
   playedSounds.clear();
   bar->ProgressCallBack();

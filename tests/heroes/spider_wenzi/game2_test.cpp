@@ -1,5 +1,6 @@
 #include "heroes/spider_wenzi/game2.h"
 
+#include "heroes/spider_wenzi/bully.h"
 #include "support/hero_test.h"
 
 namespace {
@@ -73,6 +74,25 @@ TEST_F(ClimbTest, TheClockQuickensTwiceAndIsPutBackAtTheRoof) {
     ASSERT_TRUE(ClimbUntil(false, [&] { return game->Progress() >= progress; }));
     EXPECT_EQ(Time::Scale(), scale) << progress;
   }
+}
+
+TEST_F(ClimbTest, FromTheRoofOnNoBullyCountsAsDodged) {
+  ASSERT_TRUE(ClimbUntil(false, [&] { return game->Progress() >= 0.9f; }));
+  Step();
+  ASSERT_TRUE(IsTouchLocked());
+  const int passes = wenzi->Get<GotoBuildingCharacter>()->EnemyPassCount();
+  const float pace = game->Pace();
+  int ahead = 0;
+  for (const Ref<Node>& bully : Visible(game, ETag::Enemy)) {
+    if (bully->Name() == Bully::PASSED_NAME) continue;
+    ++ahead;
+    wenzi->SetWorldPosition(bully->Child(Bully::PASS_CHECK_CHILD_NUM)->WorldPosition());
+    Step(3);
+  }
+  ASSERT_GT(ahead, 0);
+  EXPECT_EQ(wenzi->Get<GotoBuildingCharacter>()->EnemyPassCount(), passes);
+  EXPECT_EQ(game->Pace(), pace);
+  EXPECT_FALSE(wenzi->Get<SkeletonAnimation>()->IsPlaying(GotoBuildingCharacter::EWenziAnimation::FastMove));
 }
 
 TEST_F(ClimbTest, BulliesComeOutFarAheadOfHerWhetherSheBumpsOrDodges) {

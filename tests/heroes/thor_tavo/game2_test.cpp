@@ -115,6 +115,16 @@ TEST_F(HammerTest, AStrikeUnderWayLeavesTheFinalesLockAlone) {
   EXPECT_FALSE(RunUntil([] { return !IsTouchLocked(); }, 7));
 }
 
+// The finale stops the spawner, but a spawner that saw the last level would still keep the last pace.
+TEST_F(HammerTest, EveryLevelHasASpawningPace) {
+  AwaitTurn();
+  const int pops = TimesPlayed("eff_game2_pop");
+  ThorTavo_Game2::_currentLevel = ELevel::Final;
+  RunFor(1);
+  ThorTavo_Game2::_currentLevel = ELevel::Hard;
+  EXPECT_TRUE(RunUntil([&] { return TimesPlayed("eff_game2_pop") > pops; }, 5)) << "the spawner goes on";
+}
+
 TEST_F(HammerTest, SixCloudTapsFinishSevenScaredMonsters) {
   ASSERT_TRUE(PlayUntil([] { return ThorTavo_Game2::_currentLevel == ELevel::Final; }));
   RunFor(6.8f);

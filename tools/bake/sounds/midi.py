@@ -9,7 +9,7 @@ import numpy as np
 
 from . import audio
 
-SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Full.sf3")
 DRUM_CHANNEL = 9
 NOTE_OFF, NOTE_ON, CONTROL, PROGRAM, PRESSURE, META = 0x80, 0x90, 0xB0, 0xC0, 0xD0, 0xFF
 PAN, REVERB = 10, 91  # controllers
@@ -82,7 +82,9 @@ def play(messages, length):
     with tempfile.TemporaryDirectory() as folder:
         source, target = Path(folder, "notes.mid"), Path(folder, "notes.raw")
         source.write_bytes(header + track)
-        audio.run(["fluidsynth", "-niq", "-f", "/dev/null", "-C", 0, "-r", audio.RATE, "-T", "raw", "-O", "float",
-                   "-F", target, SOUND_FONT, source])
+        # The font's samples are compressed: fluidsynth decodes only those of the instruments that play, where it
+        # would otherwise take half a gigabyte and every core to decode them all.
+        audio.run(["fluidsynth", "-niq", "-f", "/dev/null", "-C", 0, "-o", "synth.dynamic-sample-loading=1",
+                   "-r", audio.RATE, "-T", "raw", "-O", "float", "-F", target, SOUND_FONT, source])
         samples = np.fromfile(target, np.float32).astype(float).reshape(-1, 2)[:audio.frames(length)]
     return np.pad(samples, ((0, audio.frames(length) - len(samples)), (0, 0)))
