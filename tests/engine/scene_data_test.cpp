@@ -95,7 +95,7 @@ TEST_F(SceneDataTest, ASceneThatCannotBeReadLeavesTheOldOneRunning) {
   // Templates read ahead are read with the scene, figures and all, and their mistakes are the scene's.
   Write("Scenes/Early.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Moon]");
   Write("Scenes/Figured.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Puppet]");
-  // Figures are read on several threads, and the first that is missing in the file is the one reported.
+  // The first figure that is missing in the file is the one reported.
   Write("Templates/Puppet.yaml",
         "children:\n  - SkeletonAnimation: {data: Skeletons/Nobody}\n  - SkeletonAnimation: {data: Skeletons/Noone}");
   const Ref<Probe> old = Make("old");

@@ -1,8 +1,6 @@
 #include "engine/scene/scenes.h"
 
-#include <atomic>
 #include <future>
-#include <thread>
 
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_loader.h"
@@ -22,44 +20,19 @@ bool hasFailed = false;
 std::optional<PendingScene> pending;
 std::string currentName;
 
-// The fields that name a figure, each figure once, in the order of the plan.
-void FindFigures(const NodePlan& plan, std::vector<std::pair<std::string, const Data*>>& figures) {
+// Reading figures is most of the work of building a scene, so it is done ahead.
+void ReadFigures(const NodePlan& plan) {
   for (const NodePlan::ComponentPlan& component : plan.components) {
     if (component.type != &ComponentType::Of<SkeletonAnimation>()) continue;
     const auto field = std::ranges::find(component.fields.rbegin(), component.fields.rend(), "data", &Data::Key);
     if (field == component.fields.rend() || !(*field)->Is(Data::Kind::Text)) continue;
-    if (std::ranges::find(figures, (*field)->AsText(), &std::pair<std::string, const Data*>::first) == figures.end()) {
-      figures.emplace_back((*field)->AsText(), *field);
+    try {
+      SkeletonData::Load((*field)->AsText());
+    } catch (const EngineError& error) {
+      (*field)->Fail(error.what());
     }
   }
-  for (const NodePlan& child : plan.children) FindFigures(child, figures);
-}
-
-// Reading figures is most of the work of building a scene, so it is done ahead, on a few threads. The
-// first figure that cannot be read fails the plan, as if they had been read one after another.
-void ReadFigures(const std::vector<std::pair<std::string, const Data*>>& figures) {
-  constexpr unsigned MOST_THREADS = 4;
-  std::vector<std::string> errors(figures.size());
-  std::atomic<std::size_t> next = 0;
-  const auto read = [&] {
-    for (std::size_t i = next++; i < figures.size(); i = next++) {
-      try {
-        SkeletonData::Load(figures[i].first);
-      } catch (const EngineError& error) {
-        errors[i] = error.what();
-      }
-    }
-  };
-  {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS);
-    std::vector<std::jthread> helpers;
-    for (unsigned helper = 1; helper < std::min<std::size_t>(threads, figures.size()); ++helper)
-      helpers.emplace_back(read);
-    read();
-  }
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    if (!errors[i].empty()) figures[i].second->Fail(errors[i]);
-  }
+  for (const NodePlan& child : plan.children) ReadFigures(child);
 }
 
 NodePlan PlanScene(const std::string& name) {
@@ -67,14 +40,12 @@ NodePlan PlanScene(const std::string& name) {
   plan.Apply(Resources::Document("Scenes/" + name));
   if (!plan.components.empty()) plan.components.front().where->Fail("a scene's components go on its children");
   SkeletonData::ClearCache();  // the old scene holds on to those that it shows
-  std::vector<std::pair<std::string, const Data*>> figures;
-  FindFigures(plan, figures);
-  std::vector<NodePlan> later(plan.readAhead.size());
-  for (std::size_t i = 0; i < later.size(); ++i) {
-    later[i].Apply(NodePlan::DocumentNamed(*plan.readAhead[i]));
-    FindFigures(later[i], figures);
+  ReadFigures(plan);
+  for (const Data* path : plan.readAhead) {
+    NodePlan later;
+    later.Apply(NodePlan::DocumentNamed(*path));
+    ReadFigures(later);
   }
-  ReadFigures(figures);
   return plan;
 }
 
