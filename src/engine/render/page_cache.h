@@ -7,8 +7,9 @@
 
 // The atlas pages on the graphics card. A page is read when it is first drawn, and kept while the
 // scene lasts if it belongs to the scene's owner, `common` or `cast`; any other page, and those of the
-// scene before, go when the scene changes, before anything new is read. So memory holds only the pages
-// that a scene has drawn, and never those of two owners. For the engine's own use.
+// scene before, go when the scene changes, but for those whose textures a page of the new scene can be
+// read into in its first drawing. So memory holds only the pages that a scene has drawn, and never more
+// than the old scene's and the new one's of the same sizes. For the engine's own use.
 class PageCache {
  public:
   // Follows the scenes as they change. Call before each drawing.
@@ -19,7 +20,8 @@ class PageCache {
 
  private:
   void Fill(int index);
+  static void Free(std::map<int, GlTexture>& pages);
 
-  std::map<int, GlTexture> _pages;
+  std::map<int, GlTexture> _pages, _spares;
   std::string _scene;
 };
