@@ -44,13 +44,12 @@ int ReadNumber(const Data& value, int least, int most) {
 
 std::string ReadWebAddress(const Data& value) {
   std::string address = ReadText(value);
-  if (!address.empty() && !IsWebAddress(address))
-    value.Fail(value.Key() + " must be empty, or an http or https address");
+  if (!address.empty() && !IsWebPage(address)) value.Fail(value.Key() + " must be empty, or an http or https address");
   return address;
 }
 
 std::string ReadPage(const Data& value) {
-  if (IsWebAddress(value.AsText())) return value.AsText();
+  if (IsWebPage(value.AsText())) return value.AsText();
   const std::filesystem::path file = Resources::Locate(value.AsText());
   if (!std::filesystem::is_regular_file(file)) {
     value.Fail(value.Key() + " must be an http or https address, or a page that ships with the game");

@@ -39,7 +39,7 @@ Engine::~Engine() {
   ForgetRecords();
   ForgetLoadedSprites();
   SkeletonData::ClearCache();
-  Preferences::SaveChanges();
+  Preferences::Save();  // also the last try of one that failed
 }
 
 void Engine::Step() {

@@ -235,6 +235,37 @@ TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   EXPECT_GT(box.Size().y, 120);
 }
 
+TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
+  const auto repeat = [](std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += piece;
+    return text;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"words", repeat("Go there ", 180'000)},          {"one word", repeat("W", 5000)},
+      {"Korean", repeat("가가가 나나 ", 900'000)},      {"Korean without a break", repeat("봄", 60'000)},
+      {"lines", "first" + repeat("\n", 2000) + "last"}, {"colours", repeat("<color=#0000ff>Go</color> ", 100'000)},
+  };
+  const Ref<Text> label =
+      Build("{position: [640, 360], Text: {size: [270, 60], fontSize: 38, minFontSize: 26, color: '#0000ff'}}")
+          ->Get<Text>();
+  const Rect room{{505, 330}, {776, 391}};
+  for (const auto& [name, text] : cases) {
+    label->text = text;
+    Draw();
+    const Patch drawn = Find(BLUE);
+    EXPECT_TRUE(room.Contains(drawn.box.min) && room.Contains(drawn.box.max)) << name;
+    EXPECT_GT(drawn.box.Size().y, 14) << name << ": legible";
+  }
+
+  label->text = "Go there";
+  Draw();
+  const Patch whole = Find(BLUE);
+  label->text = "Go there, and then a little further";
+  Draw();
+  EXPECT_GT(Find(BLUE).box.Size().x, whole.box.Size().x) << "shrunk or cut, but not to nothing";
+}
+
 TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   Square({50, 50}, "color: '#ff0000'");
   Draw();
@@ -244,6 +275,9 @@ TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   const TexturePtr decoded = Texture::Decode(bytes);
   ASSERT_TRUE(decoded);
   EXPECT_TRUE(decoded->Pixels() == shot.Pixels());
+  const std::size_t pixels = decoded->Pixels().size();
+  EXPECT_TRUE(Texture::Decode(bytes, pixels));
+  EXPECT_FALSE(Texture::Decode(bytes, pixels - 1));
 
   EXPECT_FALSE(Texture::Decode(bytes.substr(0, 100)));
   EXPECT_FALSE(Texture::Decode("<html>"));

@@ -68,6 +68,17 @@ TEST_F(ServerTest, KeepsTheStartUpRecordWithDefaultsForWhatIsAbsent) {
   EXPECT_TRUE(record.popup_list.empty());
 }
 
+TEST_F(ServerTest, AWholeNumberWrittenAsARealCounts) {
+  Init({R"({"status_info": {"use_banner": 1.0, "version_code": -2.0}, "time": 1.7e12, "popup_period": 2147483647.0,
+            "event_info": [{"interval": -9.2e18}]})"});
+  const InitResponse& record = client.initResponse.value();
+  EXPECT_EQ(record.status_info.use_banner, 1);
+  EXPECT_EQ(record.status_info.version_code, -2);
+  EXPECT_EQ(record.time, 1'700'000'000'000);
+  EXPECT_EQ(record.popup_period, 2147483647);
+  EXPECT_EQ(record.event_info.at(0).interval, -9'200'000'000'000'000'000);
+}
+
 TEST_F(ServerTest, EveryBadAnswerIsNoAnswerAndEmptiesTheRecord) {
   const std::pair<std::string, PromotionServer::Reply> cases[] = {
       {"500", {.body = "{}", .status = 500}},
@@ -78,6 +89,9 @@ TEST_F(ServerTest, EveryBadAnswerIsNoAnswerAndEmptiesTheRecord) {
       {"text for a number", {R"({"status_info": {"use_banner": "yes"}})"}},
       {"record for a list", {R"({"popup_list": {}})"}},
       {"out of range", {R"({"popup_period": 4294967297})"}},
+      {"a fraction", {R"({"status_info": {"use_banner": 1.5}})"}},
+      {"a real out of range", {R"({"popup_period": 2147483648.0})"}},
+      {"a real beyond 64 bits", {R"({"time": 9.3e18})"}},
       {"deep", {std::string(200'000, '[') + std::string(200'000, ']')}},
       {"huge", {"{}" + std::string(2 << 20, ' ')}},
       {"redirect to a file", {.status = 302, .location = "file:///etc/passwd"}},
@@ -121,6 +135,46 @@ TEST_F(ServerTest, APictureIsDownloadedOnceForEachCache) {
         Await<TexturePtr>([&](auto done) { client.StartRoutine(WebTextureCache::Instance().GetTexture(url, done)); }));
   }
   EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(ServerTest, EachCacheStaysWithinItsBoundByLettingTheOldestFreePictureGo) {
+  using Get = std::function<TexturePtr(const std::string&)>;
+  const Get fromHub = [&](const std::string& url) { return Download(url); };
+  const Get forButtons = [&](const std::string& url) {
+    return Await<TexturePtr>(
+        [&](auto done) { client.StartRoutine(WebTextureCache::Instance().GetTexture(url, done)); });
+  };
+  const std::tuple<std::string, Get, const PictureStore*> caches[] = {
+      {"hub", fromHub, &DravoWebTextureCache::Instance().Pictures()},
+      {"buttons", forButtons, &WebTextureCache::Instance().Pictures()}};
+  // A quarter of the bound each, with the copy for drawing.
+  constexpr int WIDTH = 1024, HEIGHT = PictureStore::MAX_PIXELS / 4 / WIDTH;
+
+  for (const auto& [cache, get, pictures] : caches) {
+    const auto url = [&](const char* name) { return server.Url(fmt::format("/{}/{}.png", cache, name)); };
+    const auto fetch = [&](const char* name) { return get(url(name)); };
+    const auto downloads = [&](const char* name) {
+      return std::ranges::count(server.Requests(), fmt::format("GET /{}/{}.png", cache, name));
+    };
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      server.ServePicture(fmt::format("/{}/{}.png", cache, name), WIDTH, HEIGHT);
+    }
+    server.ServePicture(fmt::format("/{}/huge.png", cache), 2048, 2048);
+
+    const TexturePtr held = fetch("a");
+    for (const char* name : {"b", "c", "d"}) ASSERT_TRUE(fetch(name)) << cache;
+    fetch("c");
+    EXPECT_EQ(pictures->Bytes(), PictureStore::BOUND_BYTES) << cache;
+    ASSERT_TRUE(fetch("e"));
+    EXPECT_EQ(pictures->Bytes(), PictureStore::BOUND_BYTES) << cache << ": b went";
+    for (const char* name : {"a", "c", "d", "e"}) fetch(name);
+    EXPECT_EQ(downloads("b"), 1) << cache;
+    ASSERT_TRUE(fetch("b"));
+    EXPECT_EQ(downloads("b"), 2) << cache << ": fetched again";
+    EXPECT_EQ(fetch("a"), held) << cache;
+    EXPECT_EQ(downloads("a"), 1) << cache << ": held, so kept";
+    EXPECT_FALSE(fetch("huge")) << cache << ": larger than the whole bound";
+  }
 }
 
 TEST_F(ServerTest, AFailedDownloadGivesNothingAndIsTriedAgain) {

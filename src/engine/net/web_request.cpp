@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -13,20 +14,28 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr long FIRST_SUCCESS_STATUS = 200;
 constexpr long LAST_SUCCESS_STATUS = 299;
 
-// The host that a web address names; empty for any other text.
-std::string WebHost(std::string_view url) {
+struct WebParts {
+  std::string host;  // empty unless the address is http or https
+  bool hasLogin = false;
+};
+
+WebParts ReadWebAddress(std::string_view url) {
   if (url.find('\0') != std::string_view::npos) return {};
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
   if (curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return {};
-  const auto part = [&](CURLUPart which) {
+  const auto part = [&](CURLUPart which) -> std::optional<std::string> {
     char* text = nullptr;
-    curl_url_get(parts.get(), which, &text, 0);
+    if (curl_url_get(parts.get(), which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
     const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
-    return std::string(text ? text : "");
+    return text;
   };
-  const std::string scheme = part(CURLUPART_SCHEME);
-  return scheme == "http" || scheme == "https" ? part(CURLUPART_HOST) : std::string();
+  const std::string scheme = part(CURLUPART_SCHEME).value_or("");
+  if (scheme != "http" && scheme != "https") return {};
+  return {part(CURLUPART_HOST).value_or(""), part(CURLUPART_USER) || part(CURLUPART_PASSWORD)};
 }
+
+// The host that a web address names; empty for any other text.
+std::string WebHost(std::string_view url) { return ReadWebAddress(url).host; }
 
 bool IsLoopback(const std::string& host) { return host == "localhost" || host == "127.0.0.1" || host == "[::1]"; }
 
@@ -121,6 +130,16 @@ struct WebRequest::Transfer {
 };
 
 bool IsWebAddress(std::string_view url) { return !WebHost(url).empty(); }
+
+bool IsWebPage(std::string_view url) {
+  const auto isMisleading = [](char letter) {
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte <= ' ' || byte == 0x7f || letter == '\\';
+  };
+  if (std::ranges::any_of(url, isMisleading)) return false;
+  const WebParts parts = ReadWebAddress(url);
+  return !parts.host.empty() && !parts.hasLogin;
+}
 
 WebRequest WebRequest::Get(const std::string& url, WebLimits limits) {
   WebRequest request;

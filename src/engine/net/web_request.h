@@ -15,8 +15,12 @@ struct WebLimits {
   std::size_t bytes = 8 << 20;
 };
 
-// Whether an address is http or https, and so safe to fetch or to hand to a browser.
+// Whether an address is http or https with a host, and so safe to fetch.
 bool IsWebAddress(std::string_view url);
+
+// Whether it is also fit to show a person: with no login before its host, and no blank,
+// backslash or control character, which could make one address pass for another.
+bool IsWebPage(std::string_view url);
 
 // An HTTP request under way. It speaks only http and https, redirects included. Dropping it cancels it.
 class WebRequest {

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include <chrono>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -10,20 +11,26 @@ namespace {
 
 EngineOptions host;
 bool isQuitting = false;
+std::set<std::string, std::less<>> allowedUrls;
 
 }  // namespace
 
 void Application::Open(const EngineOptions& options) {
   host = options;
   isQuitting = false;
+  allowedUrls.clear();
 }
 
 void Application::Quit() { isQuitting = true; }
 
 bool Application::IsQuitting() { return isQuitting; }
 
+bool Application::MayOpenUrl(std::string_view url) { return IsWebPage(url) || allowedUrls.contains(url); }
+
+void Application::AllowUrl(std::string url) { allowedUrls.insert(std::move(url)); }
+
 void Application::OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url) && !url.starts_with("file://")) {
+  if (!MayOpenUrl(url)) {
     Log::Error("\"{}\" is not an address that can be opened", url);
   } else if (host.openUrl) {
     host.openUrl(url);

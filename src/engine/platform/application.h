@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct EngineOptions;
 
@@ -13,8 +14,12 @@ namespace Application {
 void Quit();
 bool IsQuitting();
 
-// Shows an http, https or file address in the system's browser. Check addresses that come from
-// outside with IsWebAddress first.
+// The one rule for what may be handed to the system: a web page (IsWebPage), or an address that
+// the game allowed itself, such as a page that ships with it.
+bool MayOpenUrl(std::string_view url);
+void AllowUrl(std::string url);  // until the engine ends
+
+// Shows an address in the system's browser, if MayOpenUrl allows it; a refusal is logged.
 void OpenUrl(const std::string& url);
 
 // The English name of the player's language, such as "Korean".

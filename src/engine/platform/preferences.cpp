@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/platform/files.h"
 
 namespace {
@@ -11,12 +12,14 @@ using Json = nlohmann::json;
 
 constexpr std::string_view FILE_NAME = "preferences.json";
 constexpr std::string_view DAMAGED_FILE_NAME = "preferences.damaged.json";
+constexpr double RETRY_SECONDS = 2;  // after a save that failed
 
 struct Store {
   std::filesystem::path file;
   Json values = Json::object();
   bool hasChanged = false;
   bool lastSaveFailed = false;
+  double retryAt = 0;  // unscaled seconds
 } store;
 
 void Set(std::string_view key, Json value) {
@@ -48,22 +51,34 @@ void Preferences::DeleteKey(std::string_view key) {
   if (store.values.erase(std::string(key)) > 0) store.hasChanged = true;
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+  const Json::object_t& values = store.values.get_ref<const Json::object_t&>();
+  std::vector<std::string> keys;
+  for (auto entry = values.lower_bound(std::string(prefix)); entry != values.end(); ++entry) {
+    if (!entry->first.starts_with(prefix)) break;
+    keys.push_back(entry->first);
+  }
+  return keys;
+}
+
 void Preferences::Save() {
   if (store.file.empty() || !(store.hasChanged || store.lastSaveFailed)) return;
   const bool saved = Files::Write(store.file, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
   if (!saved && !store.lastSaveFailed) Log::Warning("cannot save the preferences to {}", store.file.string());
   store.hasChanged = false;
   store.lastSaveFailed = !saved;
+  store.retryAt = Time::Unscaled() + RETRY_SECONDS;
 }
 
 void Preferences::SaveChanges() {
-  if (store.hasChanged) Save();
+  if (store.hasChanged || (store.lastSaveFailed && Time::Unscaled() >= store.retryAt)) Save();
 }
 
 void Preferences::Open(const std::filesystem::path& folder) {
   store = {};
   if (folder.empty()) return;
   store.file = folder / FILE_NAME;
+  Files::RemoveStaleTemporaries(folder);
   const std::optional<std::string> text = Files::Read(store.file);
   std::error_code error;
   if (!text && !std::filesystem::exists(store.file, error)) return;

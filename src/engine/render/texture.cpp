@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MAX_SIDE = 4096;
+constexpr int MAX_SIDE = Texture::MAX_SIDE;
 
 Pixel Straighten(Pixel pixel) {
   if (pixel.a == 0 || pixel.a == 255) return pixel;
@@ -28,23 +28,24 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
-bool IsSane(std::uint32_t width, std::uint32_t height) {
-  return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+bool IsSane(std::uint32_t width, std::uint32_t height, std::size_t maxPixels) {
+  return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE &&
+         static_cast<std::size_t>(width) * height <= maxPixels;
 }
 
 // The headers are asked first, because a small file can claim gigabytes of pixels.
-bool IsSanePng(std::string_view bytes) {
+bool IsSanePng(std::string_view bytes, std::size_t maxPixels) {
   return bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12 &&
-         IsSane(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+         IsSane(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), maxPixels);
 }
 
-bool IsSaneJpeg(std::string_view bytes) {
+bool IsSaneJpeg(std::string_view bytes, std::size_t maxPixels) {
   constexpr std::uint32_t BASELINE_FRAME = 0xffc0, PROGRESSIVE_FRAME = 0xffc2;
   if (!bytes.starts_with("\xff\xd8")) return false;
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = BigEndian(bytes, at, 2);
     if (marker >= BASELINE_FRAME && marker <= PROGRESSIVE_FRAME) {
-      return IsSane(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+      return IsSane(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2), maxPixels);
     }
   }
   return false;
@@ -73,8 +74,8 @@ TexturePtr Texture::Load(std::string_view path) {
   return texture;
 }
 
-TexturePtr Texture::Decode(std::string_view bytes) {
-  if (!IsSanePng(bytes) && !IsSaneJpeg(bytes)) return nullptr;
+TexturePtr Texture::Decode(std::string_view bytes, std::size_t maxPixels) {
+  if (!IsSanePng(bytes, maxPixels) && !IsSaneJpeg(bytes, maxPixels)) return nullptr;
   SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
   if (!surface) return nullptr;
   const Bitmap bitmap(surface);

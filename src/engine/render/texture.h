@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -25,8 +26,11 @@ class Texture {
   // The pixels of a baked picture. Throws when there is none.
   static std::shared_ptr<Texture> Load(std::string_view path);
 
-  // Null unless the bytes are a PNG or JPEG picture of a sane size.
-  static std::shared_ptr<Texture> Decode(std::string_view bytes);
+  static constexpr int MAX_SIDE = 4096;
+
+  // Null unless the bytes are a PNG or JPEG picture of a sane size, with at most `maxPixels`.
+  static std::shared_ptr<Texture> Decode(std::string_view bytes,
+                                         std::size_t maxPixels = static_cast<std::size_t>(MAX_SIDE) * MAX_SIDE);
 
   int Width() const { return _width; }
   int Height() const { return _height; }

@@ -144,23 +144,55 @@ void PaintLine(Line line, const Font& font, int left, int top, Texture& texture)
   }
 }
 
+// What a text would take at the font's size.
+struct Layout {
+  std::vector<Line> lines;
+  int width = 0, height = 0;
+  bool fits = false;
+};
+
+Layout Arrange(Line letters, const Font& font, Vec2 room) {
+  Layout layout{Wrap(letters, font, room.x)};
+  for (const Line line : layout.lines) layout.width = std::max(layout.width, font.Width(line));
+  layout.height = font.Height(layout.lines.size());
+  layout.fits = static_cast<float>(layout.width) <= room.x && static_cast<float>(layout.height) <= room.y;
+  return layout;
+}
+
+// The longest beginning of the letters that fits with an ellipsis after it, which `letters` then holds.
+Layout Cut(std::vector<Letter>& letters, const Font& font, Vec2 room) {
+  const auto shortened = [&](std::size_t count) {
+    std::vector<Letter> kept(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(count));
+    const Pixel color = count > 0 ? kept.back().color : letters.front().color;
+    kept.insert(kept.end(), 3, Letter{'.', color});
+    return kept;
+  };
+  std::size_t fitting = 0;
+  for (std::size_t beyond = letters.size(); beyond - fitting > 1;) {  // `beyond` is known not to fit
+    const std::size_t middle = (fitting + beyond) / 2;
+    const std::vector<Letter> tried = shortened(middle);
+    (Arrange(tried, font, room).fits ? fitting : beyond) = middle;
+  }
+  letters = shortened(fitting);
+  return Arrange(letters, font, room);
+}
+
 }  // namespace
 
 TexturePtr Typeset(const TextBlock& block) {
   static Font font;
-  const std::vector<Letter> letters = Parse(block.text, block.color);
-  std::vector<Line> lines;
-  int width = 0, height = 0;
-  for (int size = std::max(SMALLEST_SIZE, static_cast<int>(std::lround(block.fontSize)));;) {
+  std::vector<Letter> letters = Parse(block.text, block.color);
+  const int largest = std::max(SMALLEST_SIZE, static_cast<int>(std::lround(block.fontSize)));
+  const int smallest = std::clamp(static_cast<int>(std::lround(block.minFontSize)), SMALLEST_SIZE, largest);
+  Layout layout;
+  for (int size = largest;; size = static_cast<int>(static_cast<float>(size) * SHRINK)) {
     font.SetSize(size);
-    lines = Wrap(letters, font, block.room.x);
-    width = 0;
-    for (const Line line : lines) width = std::max(width, font.Width(line));
-    height = font.Height(lines.size());
-    size = static_cast<int>(static_cast<float>(size) * SHRINK);
-    const bool fits = static_cast<float>(width) <= block.room.x && static_cast<float>(height) <= block.room.y;
-    if (fits || size < SMALLEST_SIZE) break;
+    layout = Arrange(letters, font, block.room);
+    const int next = static_cast<int>(static_cast<float>(size) * SHRINK);
+    if (layout.fits || next < smallest) break;
   }
+  if (!layout.fits && block.minFontSize > 0 && !letters.empty()) layout = Cut(letters, font, block.room);
+  const auto& [lines, width, height, fits] = layout;
   if (width == 0) return nullptr;
 
   // Even sides put the centre on a corner of the pixels.

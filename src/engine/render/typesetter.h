@@ -13,11 +13,13 @@ struct TextBlock {
   float fontSize = 0;
   Vec2 room{};
   TextAlign align = TextAlign::Center;
-  Color color;  // of all that no <color> tag covers
+  Color color;            // of all that no <color> tag covers
+  float minFontSize = 0;  // when set, a text that cannot fit at this size is cut short, with an ellipsis
 
   bool operator==(const TextBlock&) const = default;
 };
 
 // Wraps the text, shrinks it until it fits its room, and paints it on a texture just large enough.
-// Null when there is nothing to see.
+// Null when there is nothing to see. Without a smallest size, a text that does not fit even at a
+// few pixels is painted larger than its room.
 TexturePtr Typeset(const TextBlock& block);

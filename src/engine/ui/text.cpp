@@ -7,12 +7,13 @@ void Text::Describe(Fields& fields) {
   Widget::Describe(fields);
   fields.Optional("text", text);
   fields.Optional("fontSize", fontSize);
+  fields.Optional("minFontSize", minFontSize);
   fields.Optional("align", align);
 }
 
 void Text::Draw(DrawList& list) {
   const float density = list.PixelsPerUnit();
-  TextBlock block{text, fontSize * density, Size() * density, align, color.WithAlpha(1)};
+  TextBlock block{text, fontSize * density, Size() * density, align, color.WithAlpha(1), minFontSize * density};
   if (block != _drawn) {
     _drawn = std::move(block);
     const TexturePtr texture = Typeset(_drawn);

@@ -15,6 +15,7 @@ class Text final : public Widget {
 
   std::string text;
   float fontSize = 32;
+  float minFontSize = 0;  // it shrinks no further, and is cut short instead; 0 shrinks as far as it must
   TextAlign align = TextAlign::Center;
 
  private:

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 #include "modules/common/settings.h"
 #include "modules/native/plugin_names.h"
-#include "modules/native/safe_address.h"
 
 namespace Dravo::Module::Native {
 namespace {
@@ -76,7 +76,7 @@ float AndroidManager::GetBannerHeight(float unitHeight, float screenHeight) cons
 }
 
 void AndroidManager::OpenWebView(const std::string& url) {
-  if (RequireUtil() && MayOpen(url)) _utilInstance.Call("openWebView", {url});
+  if (RequireUtil() && Application::MayOpenUrl(url)) _utilInstance.Call("openWebView", {url});
 }
 
 int AndroidManager::GetVersionCode() {
@@ -87,11 +87,11 @@ int AndroidManager::GetVersionCode() {
 }
 
 void AndroidManager::ShowYoutube(const std::string& url) {
-  if (MayOpen(url)) _utilInstance.Call("showYoutube", {url});
+  if (Application::MayOpenUrl(url)) _utilInstance.Call("showYoutube", {url});
 }
 
 void AndroidManager::OpenWebAppView(const std::string& url) {
-  if (MayOpen(url)) _utilInstance.Call("openWebAppView", {url});
+  if (Application::MayOpenUrl(url)) _utilInstance.Call("openWebAppView", {url});
 }
 
 void AndroidManager::ShowIntroVideo() {

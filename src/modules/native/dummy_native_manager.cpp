@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
-#include "modules/native/safe_address.h"
 
 namespace Dravo::Module::Native {
 
@@ -28,7 +27,7 @@ void DummyNativeManager::InterstitialAd(std::string_view action, Callback<> onCl
 
 void DummyNativeManager::OpenWebView(const std::string& url) {
   Log::Info("DummyNativeManager - OpenWebView() {}", url);
-  if (MayOpen(url)) Application::OpenUrl(url);
+  Application::OpenUrl(url);
 }
 
 void DummyNativeManager::ShowYoutube(const std::string& url) { Log::Info("DummyNativeManager - ShowYoutube({})", url); }

@@ -1,5 +1,7 @@
 #include "modules/server/records.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -80,9 +82,23 @@ void ReadFields(const Reader& read, InitResponse& record) {
 
 void ReadFields(const Reader& read, LogResponse& record) { read("data", record.data); }
 
+// Some servers write a whole number as a real, such as 1.0; one with a fraction stays wrong.
+template <class T>
+T IntegralValue(double real) {
+  static_assert(std::is_signed_v<T>);
+  // Both ends are powers of two, and so exact as reals.
+  constexpr double LOWEST = static_cast<double>(std::numeric_limits<T>::min());
+  Expect(std::isfinite(real) && std::trunc(real) == real && real >= LOWEST && real < -LOWEST);
+  return static_cast<T>(real);
+}
+
 template <class T>
 void ReadValue(const Json& json, T& value) {
   if constexpr (std::is_integral_v<T>) {
+    if (json.is_number_float()) {
+      value = IntegralValue<T>(json.get<double>());
+      return;
+    }
     Expect(json.is_number_integer());
     Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                      : std::in_range<T>(json.get<std::int64_t>()));

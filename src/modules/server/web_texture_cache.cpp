@@ -5,17 +5,12 @@
 
 namespace {
 
-using TextureMap = std::map<std::string, TexturePtr>;
-
-TexturePtr Lookup(const TextureMap& textures, const std::string& url) {
-  const auto entry = textures.find(url);
-  return entry == textures.end() ? nullptr : entry->second;
-}
-
-// Adds the picture to a cache's map, which lasts as long as the game. A failure is logged after `errorPrefix`.
-Routine CoDownload(TextureMap& textures, std::string url, std::string errorPrefix) {
+// Adds the picture to a cache, and holds it in `picture` until the caller has it. A failure is
+// logged after `errorPrefix`.
+Routine CoDownload(PictureStore& pictures, std::string url, std::string errorPrefix, TexturePtr& picture) {
   co_await NextFrame();
-  if (textures.contains(url)) co_return;
+  picture = pictures.Find(url);
+  if (picture) co_return;
 
   WebRequest request = WebRequest::Get(url);
   while (!request.IsDone()) co_await NextFrame();
@@ -23,19 +18,51 @@ Routine CoDownload(TextureMap& textures, std::string url, std::string errorPrefi
   if (!request.Error().empty()) {
     // An empty address is the ordinary case of a promotion that is switched off.
     Log::Write(url.empty() ? Log::Level::Info : Log::Level::Error, errorPrefix + request.Error());
-  } else if (const TexturePtr texture = Texture::Decode(request.Body())) {
-    textures[url] = texture;
+  } else if ((picture = Texture::Decode(request.Body(), PictureStore::MAX_PIXELS))) {
+    pictures.Keep(url, picture);
   } else {
-    Log::Error("{}not a usable picture", errorPrefix);
+    Log::Error("{}not a usable picture, or one too large", errorPrefix);
   }
 }
 
 }  // namespace
 
+std::size_t PictureStore::BytesOf(const Texture& picture) { return 2 * picture.Pixels().size() * sizeof(Pixel); }
+
+TexturePtr PictureStore::Find(const std::string& url) {
+  const auto kept = _pictures.find(url);
+  if (kept == _pictures.end()) return nullptr;
+  kept->second.lastUse = ++_uses;
+  return kept->second.picture;
+}
+
+void PictureStore::Keep(const std::string& url, TexturePtr picture) {
+  Kept& kept = _pictures[url];
+  if (kept.picture) _bytes -= BytesOf(*kept.picture);
+  _bytes += BytesOf(*picture);
+  kept = {std::move(picture), ++_uses};
+  MakeRoom(url);
+}
+
+// A picture that something holds, such as a sprite on screen, would stay in memory anyway.
+void PictureStore::MakeRoom(const std::string& newest) {
+  while (_bytes > BOUND_BYTES) {
+    auto oldest = _pictures.end();
+    for (auto kept = _pictures.begin(); kept != _pictures.end(); ++kept) {
+      const bool isFree = kept->second.picture.use_count() == 1 && kept->first != newest;
+      if (isFree && (oldest == _pictures.end() || kept->second.lastUse < oldest->second.lastUse)) oldest = kept;
+    }
+    if (oldest == _pictures.end()) return;
+    _bytes -= BytesOf(*oldest->second.picture);
+    _pictures.erase(oldest);
+  }
+}
+
 Routine DravoWebTextureCache::CGetTexture(std::string url, Answer callback) {
-  const bool usedCache = url.empty() || textureCacheDict.contains(url);
-  if (!usedCache) co_await CoDownload(textureCacheDict, url, url + " : ");
-  callback(usedCache, Lookup(textureCacheDict, url));
+  TexturePtr picture = textureCacheDict.Find(url);
+  const bool usedCache = url.empty() || picture;
+  if (!usedCache) co_await CoDownload(textureCacheDict, url, url + " : ", picture);
+  callback(usedCache, std::move(picture));
 }
 
 void DravoWebTextureCache::GetSprite(const std::string& url, Callback<SpritePtr> callback) {
@@ -54,6 +81,7 @@ WebTextureCache& WebTextureCache::Instance(const std::string& name) {
 }
 
 Routine WebTextureCache::GetTexture(std::string url, Callback<TexturePtr> callback) {
-  if (!imageCache.contains(url)) co_await CoDownload(imageCache, url, "");
-  callback(Lookup(imageCache, url));
+  TexturePtr picture = imageCache.Find(url);
+  if (!picture) co_await CoDownload(imageCache, url, "", picture);
+  callback(std::move(picture));
 }

@@ -11,7 +11,8 @@ class AffiliateNotices final : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // A notice is due when it is new or changed, or when its interval has passed.
+  // A notice is due when it is new or changed, or when its interval has passed. Only the first few
+  // are taken, and the preferences keep only theirs.
   void KeepThoseDue(const std::vector<AffiliateEvent>& events);
 
   // Ends when the last one has been answered.
@@ -24,6 +25,7 @@ class AffiliateNotices final : public Component {
  private:
   const StructInfo::Event_Info& Current() const { return _eventInfoList.at(_eventInfoList.size() - _eventCount); }
   void Present(TexturePtr picture);
+  void Pass();
 
   Ref<NoticePanel> noticePanel;
 

@@ -1,7 +1,7 @@
 #include "shell/main_scene/cell_controller.h"
 
 #include "core/util.h"
-#include "engine/net/web_request.h"
+#include "engine/platform/application.h"
 #include "engine/platform/interop.h"
 #include "engine/prelude.h"
 #include "modules/server/web_texture_cache.h"
@@ -26,7 +26,7 @@ SpritePtr ToThumbnail(const Texture& still) {
 void PlayOnHost(const std::string& link) {
   Interop::Host& host = Interop::CurrentHost();
   const Interop::Value activity = host.GetStatic(Interop::PLAYER_CLASS, "currentActivity");
-  if (const auto* handle = std::get_if<Interop::Handle>(&activity); handle && IsWebAddress(link)) {
+  if (const auto* handle = std::get_if<Interop::Handle>(&activity); handle && Application::MayOpenUrl(link)) {
     host.Call(*handle, "nativeFunctionJniYoutube", {link});
   }
 }
@@ -49,7 +49,7 @@ void CellController::CreateCell(const std::vector<StructInfo::YoutubeInfo>& data
     cell->SetActive(true);
     const Ref<CustomButton> button = cell->Get<CustomButton>();
     button->isNoScaleChange = true;
-    button->onRectInTouchClick.Add(this, [this, index] { StartRoutine(PlayVideo(index)); });
+    button->onRectInTouchClick.Add(this, [this, index] { ParentGateCall(index); });  // a video leads out
     cellList.push_back(cell);
     youtubeInfo.push_back(video);
   }

@@ -56,10 +56,17 @@ void MainSceneCommunicateManager::OnCreate() {
 void MainSceneCommunicateManager::OnStart() {
   NativeManager::NativeBridge().BannerAd("off");
   parentGate->onSuccess.Add(this, &MainSceneCommunicateManager::PopupCall);
+  noticePanel->onGoPressed.Add(this, [this] {
+    ParentGateCall(_notices->HasMore() ? ParentGate_Callback::AffiliateEvent : ParentGate_Callback::ShowAppPage);
+  });
   _title->OpenScene();
   PopUpTextInitialized();
   popUpSettingPanel = SettingsPanel::Make(_settingsParent);
   popUpSettingPanel->onLanguageChanged.Add(this, &MainSceneCommunicateManager::GameRestart);
+  popUpSettingPanel->onPrivacyAsked.Add(this, [this] {
+    popUpSettingPanel->Hide();  // time stands still under it, and the gate is held for a time
+    ParentGateCall(ParentGate_Callback::Privacy);
+  });
   StartRoutine(CoStartUp());
 }
 
@@ -121,12 +128,12 @@ void MainSceneCommunicateManager::OnUpdate() {
 }
 
 void MainSceneCommunicateManager::OnBackKey() {
-  if (noticePanel->IsShown() && _notices->HasMore()) {
+  if (parentGate->IsOpen()) {  // it may stand over a notice
+    parentGate->Close();
+  } else if (noticePanel->IsShown() && _notices->HasMore()) {
     _notices->Answer(false);
   } else if (noticePanel->IsShown()) {
     noticePanel->Hide();  // no answer to the store popup, which may come again
-  } else if (parentGate->IsOpen()) {
-    parentGate->Close();
   } else if (popUpSettingPanel->IsShown()) {
     popUpSettingPanel->Hide();
   } else if (CustomButton::isEnable) {  // once a hero is picked, the popup could not be answered
@@ -153,6 +160,10 @@ void MainSceneCommunicateManager::PopupCall() {
       return _storePopup->popup_call(true);
     case ParentGate_Callback::AffiliateEvent:
       return _notices->Answer(true);
+    case ParentGate_Callback::Update:
+      return UpdateButton();
+    case ParentGate_Callback::Privacy:
+      return popUpSettingPanel->Privacy_call();
     case ParentGate_Callback::None:
       return;
   }

@@ -18,7 +18,17 @@
 class MainSceneCommunicateManager final : public Component, public MainSceneState {
  public:
   // What waits behind the gate.
-  enum class ParentGate_Callback { None = -1, VideoCell = 1, Setting, MoreApp, GameStart, ShowAppPage, AffiliateEvent };
+  enum class ParentGate_Callback {
+    None = -1,
+    VideoCell = 1,
+    Setting,
+    MoreApp,
+    GameStart,
+    ShowAppPage,
+    AffiliateEvent,
+    Update,   // the update panel's store page
+    Privacy,  // the settings' privacy page
+  };
 
   void Describe(Fields& fields) override;
 

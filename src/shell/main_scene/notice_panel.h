@@ -11,6 +11,7 @@
 // The panel that notices and store promotions appear in: a picture, a text, and close and go buttons.
 class NoticePanel final : public Component {
  public:
+  // The texts may come from a server: they are cut short to what their boxes can show.
   struct Content {
     TexturePtr picture;  // may be null
     std::string text;
@@ -19,14 +20,17 @@ class NoticePanel final : public Component {
 
   void Describe(Fields& fields) override;
 
-  // The buttons come alive once the panel has popped up. `onAnswer` hears whether it was the go button.
-  void Show(const Content& content, Callback<bool> onAnswer);
+  // The buttons come alive once the panel has popped up. The go button leads out of the game, so
+  // it only raises onGoPressed, for the grown-up gate to stand before it.
+  void Show(const Content& content, Callback<> onClose);
 
   // The buttons do nothing until the next Show.
   void StopListening();
 
   void Hide();
   bool IsShown() const { return GetNode().IsActive(); }
+
+  Event<> onGoPressed;
 
  private:
   Ref<Node> _layer;

@@ -32,7 +32,7 @@ void SettingsPanel::Describe(Fields& fields) {
   fields.Operation("BGMSoundOnOff", &SettingsPanel::BGMSoundOnOff);
   fields.Operation("ToggleLanguageBox", &SettingsPanel::ToggleLanguageBox);
   fields.Operation("ChooseLanguage", &SettingsPanel::ChooseLanguage);
-  fields.Operation("Privacy_call", &SettingsPanel::Privacy_call);
+  fields.Operation("AskPrivacy", &SettingsPanel::AskPrivacy);
 }
 
 void SettingsPanel::OnEnable() {

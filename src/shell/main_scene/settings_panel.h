@@ -17,8 +17,13 @@ class SettingsPanel final : public Component {
   void Hide() { _popup->SetNoVisible(); }
   bool IsShown() const { return _popup->IsShowingPopUp(); }
 
+  // Opens the privacy page.
+  void Privacy_call();
+
   // Raised when the other language has been chosen and stored.
   Event<> onLanguageChanged;
+  // Raised by the privacy button, which leads out of the game: the grown-up gate stands before it.
+  Event<> onPrivacyAsked;
 
  private:
   // What a row shows while its channel sounds, and while it is muted.
@@ -35,7 +40,7 @@ class SettingsPanel final : public Component {
   void BGMSoundOnOff(bool isOn);     // true mutes
   void ToggleLanguageBox() { popUpSettingPanel_changeBox->SetActive(!popUpSettingPanel_changeBox->IsActive()); }
   void ChooseLanguage(std::string language);
-  void Privacy_call();
+  void AskPrivacy() { onPrivacyAsked.Raise(); }
 
   Ref<PopUpPanel> _popup;
   SoundRow _effects, _music;

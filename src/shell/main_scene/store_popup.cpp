@@ -7,6 +7,7 @@
 #include "modules/common/settings.h"
 #include "modules/native/native_manager.h"
 #include "modules/server/server_manager.h"
+#include "modules/server/web_texture_cache.h"
 #include "shell/main_scene/stored_time.h"
 
 namespace {
@@ -57,16 +58,22 @@ Routine StorePopup::FetchPicture() {
   const std::string address = _popupinfo->url + _popupinfo->img;
   const std::string name = Util::GetImgName(address);
   if (name.empty()) co_return;
-  const std::filesystem::path file = Application::PersistentDataPath() / name;
-  _picture = Util::GetTexture(file);
-  if (_picture) co_return;
+  // Without a data folder the picture is kept for this run only, and nothing is written.
+  const std::filesystem::path& folder = Application::PersistentDataPath();
+  const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / name;
+  if (std::optional<std::string> saved = file.empty() ? std::nullopt : Files::Read(file); saved && Decode(*saved)) {
+    _picture = std::move(*saved);
+    co_return;
+  }
 
   WebRequest download = WebRequest::Get(address);
   co_await Until([&download] { return download.IsDone(); });
-  if (!download.Error().empty()) co_return;
-  const TexturePtr picture = Texture::Decode(download.Body());
-  if (picture && Files::Write(file, download.Body())) _picture = picture;
+  if (!download.Error().empty() || !Decode(download.Body())) co_return;
+  if (file.empty() || Files::Write(file, download.Body())) _picture = download.Body();
 }
+
+// Decoded only while it is shown: the notices before it may need the room.
+TexturePtr StorePopup::Decode(std::string_view picture) { return Texture::Decode(picture, PictureStore::MAX_PIXELS); }
 
 bool StorePopup::HasPeriodPassed() const {
   const std::int64_t answered = StoredTime::Read(POPUP_TIME_KEY).value_or(0);
@@ -77,8 +84,9 @@ bool StorePopup::HasPeriodPassed() const {
 void StorePopup::ShowIfDue() {
   if (!_popupinfo || !_picture || !HasPeriodPassed()) return;
   ServerManager::Instance().LogShowRequest(0, 0, 0, 1, _popupinfo->packageName);
-  noticePanel->Show({_picture, _popupinfo->text, Util::GetInstance().IsKorean ? "앱스토어 가기" : "Go to Store"},
-                    {this, &StorePopup::popup_call});
+  noticePanel->Show(
+      {Decode(*_picture), _popupinfo->text, Util::GetInstance().IsKorean ? "앱스토어 가기" : "Go to Store"},
+      {this, [this] { popup_call(false); }});
 }
 
 void StorePopup::popup_call(bool is_click) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "modules/server/records.h"
@@ -26,12 +28,13 @@ class StorePopup final : public Component {
   void CheckPopUpResetTime() const;
   StructInfo::PopupInfo GetProperPopupInfo();
   bool HasPeriodPassed() const;
+  static TexturePtr Decode(std::string_view picture);
 
   Ref<NoticePanel> noticePanel;
 
   std::vector<StructInfo::PopupInfo> _popupInfoList;
   std::optional<StructInfo::PopupInfo> _popupinfo;
-  TexturePtr _picture;
-  std::int64_t _server_time = 0;  // Unix milliseconds
-  int _popup_period = 0;          // hours
+  std::optional<std::string> _picture;  // as downloaded
+  std::int64_t _server_time = 0;        // Unix milliseconds
+  int _popup_period = 0;                // hours
 };

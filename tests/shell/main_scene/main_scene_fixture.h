@@ -44,12 +44,21 @@ class MainSceneTest : public GameTest {
   }
 
   // The button whose colour the open gate asks for, read as a grown-up would.
-  static std::string AskedButton() {
-    const std::string prompt = TextOf("ParentGate/Prompt");
-    for (const std::string color : {"Yellow", "Red", "Green"}) {
-      if (prompt.find(color) != std::string::npos) return "ParentGate/" + color + "Button";
+  static std::string AskedButton(const std::string& gate = "ParentGate") {
+    const std::string prompt = TextOf(gate + "/Prompt");
+    for (const auto& [english, korean] : {std::pair{"Yellow", "노란색"}, {"Red", "빨간색"}, {"Green", "초록색"}}) {
+      if (prompt.find(english) != std::string::npos || prompt.find(korean) != std::string::npos) {
+        return gate + "/" + english + "Button";
+      }
     }
     throw EngineError("no colour in " + prompt);
+  }
+
+  // Taps a button that leads out of the game, and holds the gate that stands before it open.
+  void PassGate(std::string_view button, const std::string& gate = "ParentGate") {
+    TapOn(button);
+    ASSERT_TRUE(IsShown(gate)) << button << " is not guarded";
+    Hold(PlaceOf(AskedButton(gate)), 2.5f);
   }
 
   void Hold(Vec2 at, float seconds) {

@@ -3,16 +3,19 @@
 #include "engine/platform/application.h"
 #include "engine/platform/interop.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/typesetter.h"
 #include "engine/scene/scenes.h"
 #include "modules/common/settings.h"
 #include "shell/main_scene/cell_controller.h"
 #include "shell/main_scene/main_scene_fixture.h"
 #include "support/promotion_server.h"
+#include "support/temporary_folder.h"
 #include "toolkit/widgets/custom_button.h"
 
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -119,7 +122,7 @@ TEST_F(PromotionsTest, OnlyANewerVersionForcesAnUpdate) {
   EXPECT_FALSE(IsShown("Notice"));
   TapOn("NextButton");
   EXPECT_EQ(Settle(), 1);
-  TapOn("UpdatePanel/ConfirmButton");
+  PassGate("UpdatePanel/ConfirmButton");
   EXPECT_THAT(openedUrls, ElementsAre(STORE + Settings::Current().applicationId));
   EXPECT_TRUE(Application::IsQuitting());
 }
@@ -182,26 +185,41 @@ TEST_F(PromotionsTest, APictureTooLargeForThePanelShrinksInProportion) {
   }
 }
 
+TEST_F(PromotionsTest, TheNoticesCloseButtonStandsClearOfTheSettingsButton) {
+  const auto box = [](std::string_view path) {
+    const Ref<Node> node = At(path);
+    const Vec2 half = node->Get<Image>()->Size() * node->WorldScale() / 2.0f;
+    return Rect{node->WorldPosition() - half, node->WorldPosition() + half};
+  };
+  server.ServePicture("/one.png", 30, 30);
+  Launch(Notices({Notice("one")}));
+  AwaitNotice("one");
+  const Rect close = box("layer/CloseButton"), settings = box("SettingsButton");
+  const bool apart = close.max.x <= settings.min.x || settings.max.x <= close.min.x || close.max.y <= settings.min.y ||
+                     settings.max.y <= close.min.y;
+  EXPECT_TRUE(apart);
+}
+
 TEST_F(PromotionsTest, NoticesComeInOrderAndAgainOnlyWhenDue) {
   server.ServePicture("/one.png", 320, 180);
+  for (const char* path : {"/three.png", "/four.png"}) server.ServePicture(path, 30, 30);
   Launch(Notices({Notice("one"), Notice("two"), Notice("three", 0), Notice("four")}));
   AwaitNotice("one");
   EXPECT_EQ(At("layer/Picture")->Get<Image>()->Size(), Vec2(320, 180));
-  TapOn("GoButton");
-  AwaitNotice("two");
-  EXPECT_FALSE(IsShown("layer/Picture")) << "it has none";
+  PassGate("GoButton");
+  AwaitNotice("three");  // two has no picture
   PressBack();
-  for (const char* name : {"three", "four"}) {
-    AwaitNotice(name);
-    TapOn("layer/CloseButton");
-  }
+  AwaitNotice("four");
+  TapOn("layer/CloseButton");
   Step(2);
   EXPECT_FALSE(IsShown("Notice"));
   EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one"));
   EXPECT_TRUE(Arrives("event_name=one&type=click"));
   EXPECT_TRUE(Arrives("event_name=four&type=show"));
   EXPECT_EQ(CountRequests("type=click"), 1);
+  EXPECT_EQ(CountRequests("event_name=two&type=show"), 0);
 
+  server.ServePicture("/two.png", 30, 30);
   Preferences::SetString("affilate_last_show_time_four", "yesterday");
   Launch(Notices({Notice("one"), Notice("four"), Notice("two", DAY, 2), Notice("three", 0)}));
   for (const char* name : {"two", "three"}) {  // changed, and past its interval
@@ -211,12 +229,31 @@ TEST_F(PromotionsTest, NoticesComeInOrderAndAgainOnlyWhenDue) {
   EXPECT_FALSE(IsShown("Notice"));
 }
 
+TEST_F(PromotionsTest, ThePreferencesRememberOnlyAFewNoticesOfTheLatestAnswer) {
+  const auto keysOf = [](int first, int count) {
+    std::vector<std::string> notices;
+    for (int i = first; i < first + count; ++i) notices.push_back(fmt::format(R"({{"tbl_key": "n{}"}})", i));
+    return notices;
+  };
+  std::vector<std::string> notices = keysOf(0, 6000);
+  notices.insert(notices.begin(), fmt::format(R"({{"tbl_key": "{}"}})", std::string(100'000, 'k')));
+  Launch(Notices(notices));
+  EXPECT_EQ(Preferences::KeysStartingWith("affilate_reset_time_key_").size(), 16);
+  EXPECT_LT(std::filesystem::file_size(options.playerDataFolder / "preferences.json"), 4096);
+
+  Launch(Notices({keysOf(3, 1).front(), keysOf(9000, 1).front()}));
+  EXPECT_THAT(Preferences::KeysStartingWith("affilate_reset_time_key_"),
+              ElementsAre("affilate_reset_time_key_n3", "affilate_reset_time_key_n9000"));
+}
+
 TEST_F(PromotionsTest, ANoticeThatIsStillLoadingTakesNoTapsAndCanBePassed) {
   server.Serve("/slow.png", {.manner = PromotionServer::Manner::Silent});
+  for (const char* path : {"/one.png", "/last.png"}) server.ServePicture(path, 30, 30);
   Launch(Notices({Notice("one"), Notice("slow"), Notice("last")}));
   AwaitNotice("one");
+  PassGate("GoButton");
   TapOn("GoButton");
-  TapOn("GoButton");
+  EXPECT_FALSE(IsShown("ParentGate"));
   EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one"));
   ASSERT_TRUE(Arrives("GET /slow.png"));
   EXPECT_EQ(CountRequests("GET /last.png"), 0);
@@ -235,7 +272,7 @@ TEST_F(PromotionsTest, TheStorePopupTakesTurnsAndKeepsItsPeriodAcrossRestarts) {
 
   Launch(Popups(NOW));
   EXPECT_EQ(PromotedApp(), "b");
-  TapOn("GoButton");
+  PassGate("GoButton");
   EXPECT_EQ(PromotedApp(), "none");
   EXPECT_THAT(openedUrls, ElementsAre(STORE + std::string("b")));
   EXPECT_TRUE(Arrives("advertise/show .*home=0&list=0&banner=0&popup=1&popup_package=b"));
@@ -261,12 +298,87 @@ TEST_F(PromotionsTest, TheStorePopupTakesTurnsAndKeepsItsPeriodAcrossRestarts) {
   EXPECT_EQ(PromotedApp(), "a") << "damaged preferences count as absent";
 }
 
+TEST_F(PromotionsTest, NoGoButtonLeadsOutWithoutTheGateInEitherLanguage) {
+  ServePopupPictures();
+  server.ServePicture("/one.png", 30, 30);
+  for (const char* language : {"English", "Korean"}) {
+    Util::GetInstance().SetLanguage(language);
+    Preferences::DeleteKey("PopupTime");
+    Launch(Notices({Notice("one", 0)}) + "," + Popups(NOW));
+    openedUrls.clear();
+    AwaitNotice("one");
+    TapOn("GoButton");
+    EXPECT_TRUE(IsShown("ParentGate"));
+    PressBack();
+    EXPECT_FALSE(IsShown("ParentGate"));
+    EXPECT_EQ(TextOf("GoButton/Label"), "one") << "the back key closes the gate first";
+    PassGate("GoButton");
+    ASSERT_TRUE(RunInRealTimeUntil([] { return PromotedApp() != "none"; }));
+    RunFor(0.4f);
+    TapOn("GoButton");
+    Tap({30, 360});
+    EXPECT_FALSE(IsShown("ParentGate"));
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one")) << language;
+    PassGate("GoButton");
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.com/one", StartsWith(STORE))) << language;
+  }
+}
+
+TEST_F(PromotionsTest, AServersLongTextsAreCutShortToTheirBoxesInEitherLanguage) {
+  const auto repeat = [](std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) text += piece;
+    return text;
+  };
+  // Set as drawn on a screen of the design's size; the box cuts it short rather than shrink it past reading.
+  const auto fitsItsBox = [](std::string_view path) {
+    constexpr float LEGIBLE_SIZE = 24;
+    const Ref<Text> text = At(path)->Get<Text>();
+    const TexturePtr drawn =
+        Typeset({text->text, text->fontSize, text->Size(), text->align, text->color, text->minFontSize});
+    return drawn && drawn->Width() <= text->Size().x && drawn->Height() <= text->Size().y &&
+           text->minFontSize >= LEGIBLE_SIZE;
+  };
+  server.ServePicture("/long.png", 30, 30);
+  server.ServePicture("/a.png", 300, 200);
+  for (const bool isKorean : {false, true}) {
+    Util::GetInstance().SetLanguage(isKorean ? "Korean" : "English");
+    Preferences::DeleteKey("PopupTime");
+    const std::string label = repeat(isKorean ? "가 보자 " : "Go there ", 180'000);
+    const std::string caption = repeat(isKorean ? "봄" : "A", 300'000);
+    Launch(fmt::format(
+        R"("event_info": [{{"tbl_key": "long", "btn_text": "{}", "img_url": "{}"}}],
+           "popup_list": [{{"package": "a", "img_text": "{}", "img_url": "{}", "img": "a.png"}}], "time": {})",
+        label, server.Url("/long.png"), caption, server.Url("/"), NOW));
+    ASSERT_TRUE(RunInRealTimeUntil([] { return IsShown("Notice"); }));
+    RunFor(0.4f);
+    EXPECT_TRUE(fitsItsBox("GoButton/Label")) << isKorean;
+    EXPECT_THAT(TextOf("GoButton/Label"), StartsWith(label.substr(0, 20)));
+    PressBack();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return IsShown("Notice") && TextOf("Caption") != ""; }));
+    EXPECT_TRUE(fitsItsBox("Caption")) << isKorean;
+    EXPECT_TRUE(fitsItsBox("GoButton/Label")) << isKorean;
+  }
+}
+
 TEST_F(PromotionsTest, APopupPictureThatDoesNotDecodeIsNotKept) {
   server.Serve("/a.png", {"<html>Please sign in</html>"});
   Launch(Popups(NOW));
   EXPECT_EQ(CountRequests("GET /a.png"), 1);
   EXPECT_EQ(PromotedApp(), "none");
   EXPECT_FALSE(std::filesystem::exists(Application::PersistentDataPath() / "a.png"));
+}
+
+TEST_F(PromotionsTest, WithoutADataFolderThePopupIsShownButNothingIsWritten) {
+  const TemporaryFolder work;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(work.Path());
+  ServePopupPictures();
+  options.playerDataFolder.clear();
+  Launch(Popups(NOW));
+  EXPECT_EQ(PromotedApp(), "a");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
 
 TEST_F(PromotionsTest, TheGateGuardsTheMoreAppsAndVideoButtons) {
@@ -301,7 +413,7 @@ TEST_F(PromotionsTest, TheGateGuardsTheMoreAppsAndVideoButtons) {
   EXPECT_TRUE(IsShown("ExitPopup"));
 }
 
-TEST_F(PromotionsTest, AVideoCellShowsItsStillAndPlaysOnceForADoubleTap) {
+TEST_F(PromotionsTest, AVideoCellShowsItsStillAndPlaysOnceForADoubleCallBehindItsGate) {
   Enter();
   const Ref<CellController> list = At("VideoList")->Get<CellController>();
   list->CreateCell({{.videoLink = "https://example.com/0", .originImgUrl = server.ServePicture("/small.png", 120, 90)},
@@ -311,9 +423,14 @@ TEST_F(PromotionsTest, AVideoCellShowsItsStillAndPlaysOnceForADoubleTap) {
   EXPECT_EQ(At("ThumbImageArea1/Window/Thumbnail")->Get<Image>()->sprite->Size(), Vec2(307, 174));
 
   TapOn("ThumbImageArea1");
-  TapOn("ThumbImageArea1");
   RunFor(1);
+  EXPECT_THAT(openedUrls, IsEmpty());
+  Hold(PlaceOf(AskedButton("VideoGate")), 2.5f);
   EXPECT_THAT(openedUrls, ElementsAre("https://example.com/1"));
+  list->VideoPopupCall();
+  list->VideoPopupCall();
+  RunFor(1);
+  EXPECT_THAT(openedUrls, ElementsAre("https://example.com/1", "https://example.com/1"));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(SettingsTest, AChangeOfLanguageRestartsTheSceneEvenWhileTheRingTurns) {
   EXPECT_EQ(Settle(), 3);
 
   TapOn("SettingsButton");
-  TapOn("PrivacyButton");
+  PassGate("PrivacyButton");
   EXPECT_THAT(openedUrls, ElementsAre(EndsWith("privacy_ko.html")));
 }
 
