@@ -67,6 +67,7 @@ class Playtest : public Object {
       _window->Draw();
       _window->WaitUntilDrawn();
       _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls(), _window->Overdraw());
+      _stats.SampleMemory(Scenes::CurrentName());
     }
     _stats.EndFrame(_scenes != scenesBefore);
     if (_trace) _trace->Update();

@@ -1,5 +1,7 @@
 #include "playtest/stats.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -25,6 +27,14 @@ double ResidentMegabytes(std::string_view field) {
   double kilobytes = 0;
   status >> kilobytes;
   return std::round(kilobytes / 1024 * 10) / 10;
+}
+
+// Cheaper than the status file, for reading every frame.
+double ResidentMegabytesNow() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0, residentPages = 0;
+  statm >> size >> residentPages;
+  return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
 }
 
 }  // namespace
@@ -64,6 +74,11 @@ void Stats::EndFrame(bool sceneCameIn) {
   if (sceneCameIn) _longestLoad = std::max(_longestLoad, MillisecondsInFrame());
 }
 
+void Stats::SampleMemory(const std::string& scene) {
+  double& peak = _peakMemoryByScene[scene];
+  peak = std::max(peak, ResidentMegabytesNow());
+}
+
 void Stats::EndTour() { _memoryAfterTours.push_back(ResidentMegabytes("VmRSS:")); }
 
 double Stats::MillisecondsInFrame() const {
@@ -88,5 +103,6 @@ void Stats::Write(const std::filesystem::path& file) const {
     figures["draw_calls_max"] = _mostDrawCalls;
   }
   if (!_memoryAfterTours.empty()) figures["rss_mb_after_tour"] = _memoryAfterTours;
+  if (!_peakMemoryByScene.empty()) figures["peak_rss_mb_by_scene"] = _peakMemoryByScene;
   if (!(std::ofstream(file) << figures.dump(2) << '\n')) throw EngineError("cannot write " + file.string());
 }

@@ -16,6 +16,9 @@ class Stats {
   void EndFrame(bool sceneCameIn);
   void EndTour();
 
+  // Keeps the most memory that each scene has held at the end of a drawn frame.
+  void SampleMemory(const std::string& scene);
+
   void Write(const std::filesystem::path& file) const;
 
  private:
@@ -47,4 +50,5 @@ class Stats {
   double _longestLoad = 0;
   int _mostDrawCalls = 0;
   std::vector<double> _memoryAfterTours;
+  std::map<std::string, double> _peakMemoryByScene;
 };
