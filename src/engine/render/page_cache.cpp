@@ -24,9 +24,9 @@ std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(inde
 
 }  // namespace
 
-void PageCache::Update() {
-  Free(_spares);
-  if (_scene == Scenes::CurrentName()) return;
+bool PageCache::Update() {
+  bool cleared = Free(_spares);
+  if (_scene == Scenes::CurrentName()) return cleared;
   _scene = Scenes::CurrentName();
 
   // Filling a texture again is far quicker than making one. So the old scene's textures that have the
@@ -47,7 +47,7 @@ void PageCache::Update() {
       gone.insert(_pages.extract(page++));
     }
   }
-  Free(gone);
+  return Free(gone) || cleared;
 }
 
 void PageCache::Bind(int index) {
@@ -65,12 +65,13 @@ void PageCache::Bind(int index) {
   _pages.at(index).Bind();
 }
 
-void PageCache::Free(std::map<int, GlTexture>& pages) {
-  if (pages.empty()) return;
+bool PageCache::Free(std::map<int, GlTexture>& pages) {
+  if (pages.empty()) return false;
   pages.clear();
   // A driver may keep the last drawing's textures until it has drawn something else.
   glClear(GL_COLOR_BUFFER_BIT);
   glFinish();
+  return true;
 }
 
 // Strip by strip, so that the page is never in memory twice.

@@ -12,15 +12,16 @@
 // than the old scene's and the new one's of the same sizes. For the engine's own use.
 class PageCache {
  public:
-  // Follows the scenes as they change. Call before each drawing.
-  void Update();
+  // Follows the scenes as they change. Call before each drawing. True when it cleared the framebuffer
+  // to let go of textures, so that what it held must be drawn again.
+  bool Update();
 
   // A page that cannot be read is a fault, and transparent from there on.
   void Bind(int index);
 
  private:
   void Fill(int index);
-  static void Free(std::map<int, GlTexture>& pages);
+  static bool Free(std::map<int, GlTexture>& pages);
 
   std::map<int, GlTexture> _pages, _spares;
   std::string _scene;

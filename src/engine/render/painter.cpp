@@ -212,12 +212,12 @@ Painter::Painter(Keeping keeping)
 Painter::~Painter() = default;
 
 Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool whole) {
-  // As a scene comes in, the page cache may clear the surface to make the driver let go of the old pages.
-  _pages.Update();
-  if (_scene != Scenes::CurrentName()) {
-    _scene = Scenes::CurrentName();
-    _damage.Forget();
-  }
+  // As a scene comes in, and in the frame after, the page cache may clear the surface to make the driver
+  // let go of the old pages.
+  const bool isCleared = _pages.Update();
+  const bool isNewScene = _scene != Scenes::CurrentName();
+  _scene = Scenes::CurrentName();
+  if (isNewScene || isCleared) _damage.Forget();
   _list.RecordScene(DensityOf(viewport));
   std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
   for (const auto batches : {_list.MaskBatches(), _list.Batches()}) {
