@@ -235,6 +235,42 @@ TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   EXPECT_GT(box.Size().y, 120);
 }
 
+// Each way of keeping the frame draws again only what changed, and shows the same as drawing it whole.
+TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
+  for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
+    SCOPED_TRACE(static_cast<int>(redrawing));
+    Window kept{{.offscreen = true, .redrawing = redrawing}};
+    const Ref<Node> mover = Square({100, 100}, "color: '#ff0000', order: 2");
+    const Ref<Node> screenful = Square({640, 360}, "color: '#0000ff'");
+    screenful->SetScale({12.8f, 7.2f});
+    const Ref<Node> masked = Square({900, 500}, "color: '#00ff00', order: 3, mask: Inside");
+    const Ref<Node> mask = Build("{position: [900, 500], scale: 0.1, SpriteMask: {sprite: Images/Common/circle}}");
+    const auto drawnBothWays = [&] {
+      kept.Draw();
+      const Texture changes = kept.ReadPixels();
+      const double overdraw = kept.Overdraw();
+      kept.DrawWhole();
+      EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
+      return overdraw;
+    };
+    EXPECT_GT(drawnBothWays(), 1);
+    EXPECT_EQ(drawnBothWays(), 0);
+    mover->SetX(103.5f);
+    EXPECT_LT(drawnBothWays(), 0.05);
+    mask->SetX(930);
+    EXPECT_LT(drawnBothWays(), 0.1);
+    masked->Get<SpriteRenderer>()->order = -1;  // under the screenful now
+    EXPECT_LT(drawnBothWays(), 0.1);
+    camera->Get<Camera>()->background = WHITE;  // hidden
+    EXPECT_EQ(drawnBothWays(), 0);
+    screenful->Get<SpriteRenderer>()->color.a = 0.5f;
+    EXPECT_GT(drawnBothWays(), 2);
+    for (const Ref<Node>& node : {mover, screenful, masked, mask}) node->Destroy();
+    camera->Get<Camera>()->background = BLACK;
+    Step();
+  }
+}
+
 TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
   const auto repeat = [](std::string_view piece, std::size_t bytes) {
     std::string text;

@@ -32,7 +32,7 @@ class PageCacheTest : public EngineTest {
 };
 
 // A page's file is removed once the page should be in memory, so reading it again shows as a fault.
-TEST_F(PageCacheTest, AScenesPagesAreReadAsItComesInAndFreedWhenItLeaves) {
+TEST_F(PageCacheTest, APageIsReadWhenFirstDrawnAndFreedWhenItsSceneLeaves) {
   Window window({.offscreen = true});
 
   const auto enter = [&](const std::string& scene) {
@@ -41,12 +41,21 @@ TEST_F(PageCacheTest, AScenesPagesAreReadAsItComesInAndFreedWhenItLeaves) {
     window.Draw();
     return cameIn;
   };
-  ASSERT_TRUE(enter("Menu"));
   ASSERT_TRUE(enter("Kite"));
   std::filesystem::remove(folder / "kite.rgba.zst");
   Build("SpriteRenderer: {sprite: sky}");
   window.Draw();
-  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst")))
+      << "a page that nothing has drawn yet is not read";
+
+  Files::Write(folder / "kite.rgba.zst", page);
+  ASSERT_TRUE(enter("Boat"));
+  ASSERT_TRUE(enter("Kite"));
+  Build("SpriteRenderer: {sprite: sky}");
+  window.Draw();
+  std::filesystem::remove(folder / "kite.rgba.zst");
+  window.Draw();
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << "a drawn page stays while its scene lasts";
 
   ASSERT_TRUE(enter("Menu"));
   Build("SpriteRenderer: {sprite: sky}");

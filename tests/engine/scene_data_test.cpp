@@ -9,6 +9,7 @@
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -119,7 +120,9 @@ TEST_F(SceneDataTest, ASceneThatCannotBeReadLeavesTheOldOneRunning) {
   // Templates read ahead are read with the scene, figures and all, and their mistakes are the scene's.
   Write("Scenes/Early.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Moon]");
   Write("Scenes/Figured.yaml", "children: []\nreadAhead: [Templates/Sun, Templates/Puppet]");
-  Write("Templates/Puppet.yaml", "children:\n  - SkeletonAnimation: {data: Skeletons/Nobody}");
+  // The first figure that is missing in the file is the one reported.
+  Write("Templates/Puppet.yaml",
+        "children:\n  - SkeletonAnimation: {data: Skeletons/Nobody}\n  - SkeletonAnimation: {data: Skeletons/Noone}");
   const Ref<Probe> old = Make("old");
   for (const char* name : {"Missing", "Wrong", "Early", "Figured"}) {
     Scenes::Load(name);
@@ -127,7 +130,8 @@ TEST_F(SceneDataTest, ASceneThatCannotBeReadLeavesTheOldOneRunning) {
   }
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Scenes/Missing"), HasSubstr("Scenes/Wrong.yaml:2:"),
                                         AllOf(HasSubstr("Scenes/Early.yaml:2:"), HasSubstr("Templates/Moon")),
-                                        AllOf(HasSubstr("Templates/Puppet.yaml:2:"), HasSubstr("Skeletons/Nobody"))));
+                                        AllOf(HasSubstr("Templates/Puppet.yaml:2:"), HasSubstr("Skeletons/Nobody"),
+                                              Not(HasSubstr("Noone")))));
   EXPECT_TRUE(old->IsLive());
 }
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   command.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")->check(CLI::PositiveNumber);
   command.add_option("--stats", options.stats, "Write timings and memory to this file, as JSON");
   command.add_flag("--draw", options.draw, "Draw every frame and wait for it");
+  command.add_flag("--whole", options.whole, "Draw every layer of every frame, not only what changed");
   command.add_flag("--verbose", verbose, "Show the developer's log");
   CLI11_PARSE(command, argc, argv);
 

@@ -43,7 +43,10 @@ class Playtest : public Object {
     } else {
       Scenes::Load(Game::FIRST_SCENE);
     }
-    if (_options.draw || !_options.shots.empty()) _window.emplace(WindowOptions{.offscreen = true});
+    if (_options.draw || !_options.shots.empty()) {
+      _window.emplace(
+          WindowOptions{.offscreen = true, .redrawing = _options.whole ? Redrawing::EVERYTHING : Redrawing::CHANGES});
+    }
     while (!_isOver && !_failure) {
       // The real game plays on while a scene is read. Here play stands still, so that runs repeat.
       while (SceneLoader::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -64,7 +67,8 @@ class Playtest : public Object {
     if (_options.draw) {
       _window->Draw();
       _window->WaitUntilDrawn();
-      _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls());
+      _stats.EndDrawing(Scenes::CurrentName(), _window->DrawCalls(), _window->Overdraw());
+      _stats.SampleMemory(Scenes::CurrentName());
     }
     _stats.EndFrame(_scenes != scenesBefore);
     if (_trace) _trace->Update();

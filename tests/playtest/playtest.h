@@ -15,6 +15,7 @@ struct PlaytestOptions {
   std::filesystem::path trace, shots, stats;
   float shotEvery = 2;
   bool draw = false;
+  bool whole = false;
 };
 
 // Plays the real game without a window, as fast as it can, in a fresh data folder. Returns what

@@ -1,5 +1,7 @@
 #include "playtest/stats.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -27,6 +29,14 @@ double ResidentMegabytes(std::string_view field) {
   return std::round(kilobytes / 1024 * 10) / 10;
 }
 
+// Cheaper than the status file, for reading every frame.
+double ResidentMegabytesNow() {
+  std::ifstream statm("/proc/self/statm");
+  double size = 0, residentPages = 0;
+  statm >> size >> residentPages;
+  return std::round(residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20) * 10) / 10;
+}
+
 }  // namespace
 
 void Stats::Histogram::Add(double milliseconds) {
@@ -51,7 +61,10 @@ void Stats::BeginFrame() {
 
 void Stats::EndUpdate() { _updates.Add(ProcessorMilliseconds() - _processorAtFrameStart); }
 
-void Stats::EndDrawing(const std::string& scene, int drawCalls) {
+void Stats::EndDrawing(const std::string& scene, int drawCalls, double overdraw) {
+  Sum& sum = _overdrawByScene[scene];
+  sum.total += overdraw;
+  ++sum.count;
   _drawnFramesByScene[scene].Add(MillisecondsInFrame());
   _drawnFrames.Add(MillisecondsInFrame());
   _mostDrawCalls = std::max(_mostDrawCalls, drawCalls);
@@ -59,6 +72,11 @@ void Stats::EndDrawing(const std::string& scene, int drawCalls) {
 
 void Stats::EndFrame(bool sceneCameIn) {
   if (sceneCameIn) _longestLoad = std::max(_longestLoad, MillisecondsInFrame());
+}
+
+void Stats::SampleMemory(const std::string& scene) {
+  double& peak = _peakMemoryByScene[scene];
+  peak = std::max(peak, ResidentMegabytesNow());
 }
 
 void Stats::EndTour() { _memoryAfterTours.push_back(ResidentMegabytes("VmRSS:")); }
@@ -80,8 +98,11 @@ void Stats::Write(const std::filesystem::path& file) const {
     figures["frame_ms_p99"] = _drawnFrames.Percentile(0.99);
     for (const auto& [scene, frames] : _drawnFramesByScene)
       figures["frame_ms_p99_by_scene"][scene] = frames.Percentile(0.99);
+    for (const auto& [scene, sum] : _overdrawByScene)
+      figures["overdraw_by_scene"][scene] = std::round(sum.total / static_cast<double>(sum.count) * 100) / 100;
     figures["draw_calls_max"] = _mostDrawCalls;
   }
   if (!_memoryAfterTours.empty()) figures["rss_mb_after_tour"] = _memoryAfterTours;
+  if (!_peakMemoryByScene.empty()) figures["peak_rss_mb_by_scene"] = _peakMemoryByScene;
   if (!(std::ofstream(file) << figures.dump(2) << '\n')) throw EngineError("cannot write " + file.string());
 }

@@ -11,9 +11,13 @@ class Stats {
  public:
   void BeginFrame();
   void EndUpdate();
-  void EndDrawing(const std::string& scene, int drawCalls);
+  // `overdraw`: pixels filled for each pixel of the screen.
+  void EndDrawing(const std::string& scene, int drawCalls, double overdraw);
   void EndFrame(bool sceneCameIn);
   void EndTour();
+
+  // Keeps the most memory that each scene has held at the end of a drawn frame.
+  void SampleMemory(const std::string& scene);
 
   void Write(const std::filesystem::path& file) const;
 
@@ -38,7 +42,13 @@ class Stats {
   double _processorAtFrameStart = 0;
   Histogram _updates, _drawnFrames;
   std::map<std::string, Histogram> _drawnFramesByScene;
+  struct Sum {
+    double total = 0;
+    long count = 0;
+  };
+  std::map<std::string, Sum> _overdrawByScene;
   double _longestLoad = 0;
   int _mostDrawCalls = 0;
   std::vector<double> _memoryAfterTours;
+  std::map<std::string, double> _peakMemoryByScene;
 };

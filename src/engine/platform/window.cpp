@@ -1,9 +1,11 @@
 #include "engine/platform/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/heap.h"
@@ -75,13 +77,47 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   return context;
 }
 
+template <class Function>
+Function* EglFunction(const char* name) {
+  return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+// Asks the surface to keep its pixels when shown, so that a frame need only be drawn where it changed.
+bool KeepsPixels() {
+  auto* currentDisplay = EglFunction<decltype(eglGetCurrentDisplay)>("eglGetCurrentDisplay");
+  auto* currentSurface = EglFunction<decltype(eglGetCurrentSurface)>("eglGetCurrentSurface");
+  auto* setAttribute = EglFunction<decltype(eglSurfaceAttrib)>("eglSurfaceAttrib");
+  auto* query = EglFunction<decltype(eglQuerySurface)>("eglQuerySurface");
+  if (!currentDisplay || !currentSurface || !setAttribute || !query) return false;
+  const EGLDisplay display = currentDisplay();
+  const EGLSurface surface = currentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+         query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// Offscreen, SDL draws into a buffer that is never swapped, so it keeps its pixels.
+Painter::Keeping KeepingFor(const WindowOptions& options) {
+  using enum Painter::Keeping;
+  const Painter::Keeping keeping = options.redrawing == Redrawing::EVERYTHING          ? NOTHING
+                                   : options.redrawing == Redrawing::CHANGES_OWN_FRAME ? FRAMEBUFFER
+                                   : options.offscreen || KeepsPixels()                ? SURFACE
+                                                                                       : FRAMEBUFFER;
+  Log::Info("drawing {}", keeping == Painter::Keeping::NOTHING   ? "every frame whole"
+                          : keeping == Painter::Keeping::SURFACE ? "what changed, in the window's own pixels"
+                                                                 : "what changed, in a frame of its own");
+  return keeping;
+}
+
 }  // namespace
 
 struct Window::Parts {
   explicit Parts(const WindowOptions& options)
       : video(options.offscreen),
         window(Open(options), SDL_DestroyWindow),
-        context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+        context(CreateContext(window.get()), SDL_GL_DeleteContext),
+        painter(KeepingFor(options)) {}
 
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
@@ -89,7 +125,8 @@ struct Window::Parts {
   Painter painter;
   PointerFeed pointer;
   PixelRect viewport = ViewportIn(USUAL_SIZE);
-  int drawCalls = 0;
+  Painter::Figures drawn;
+  bool isShown = true;
 };
 
 Window::Window(const WindowOptions& options) {
@@ -99,21 +136,32 @@ Window::Window(const WindowOptions& options) {
 
 Window::~Window() = default;
 
-void Window::Draw() {
+void Window::Draw() { Paint(false); }
+
+void Window::DrawWhole() { Paint(true); }
+
+void Window::Paint(bool whole) {
   glm::ivec2 surface;
   SDL_GL_GetDrawableSize(_parts->window.get(), &surface.x, &surface.y);
   _parts->viewport = ViewportIn(surface);
-  _parts->drawCalls = _parts->painter.Paint(surface, _parts->viewport);
+  _parts->drawn = _parts->painter.Paint(surface, _parts->viewport, whole);
+  if (_parts->drawn.changed) _parts->isShown = false;
 }
 
 void Window::WaitUntilDrawn() { glFinish(); }
 
-int Window::DrawCalls() const { return _parts->drawCalls; }
+int Window::DrawCalls() const { return _parts->drawn.drawCalls; }
+
+double Window::Overdraw() const {
+  return _parts->drawn.filledPixels / (static_cast<double>(_parts->viewport.width) * _parts->viewport.height);
+}
 
 Texture Window::ReadPixels() const {
-  const auto [x, y, width, height] = _parts->viewport;
+  const auto [x, y, width, height] = _parts->painter.Frame(_parts->viewport);
   std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+  _parts->painter.BindFrame();
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Texture texture(width, height);
   texture.SetPixels({0, 0, width, height}, pixels);
   return texture;
@@ -131,11 +179,16 @@ void Window::SavePng(const std::filesystem::path& file) const {
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("cannot write " + file.string());
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_parts->window.get()); }
+// A frame that changed nothing is not shown again: the display still holds it.
+void Window::Present() {
+  if (std::exchange(_parts->isShown, true)) return;
+  SDL_GL_SwapWindow(_parts->window.get());
+}
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _parts->painter.Forget();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
 
     glm::ivec2 size;

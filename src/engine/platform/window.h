@@ -8,12 +8,22 @@
 
 class Engine;
 
+// How much of each frame is drawn. The pixels are the same either way.
+enum class Redrawing {
+  CHANGES,            // only where the frame changed, kept in the window's pixels where they last, else in a frame of
+                      // the game's own
+  CHANGES_OWN_FRAME,  // only where it changed, always in a frame of the game's own
+  EVERYTHING,         // every layer of every frame, which asks the least of the driver
+};
+
 struct WindowOptions {
   std::string title;
   bool fullscreen = false;
 
   // 1280 x 720 pixels that nobody sees, and that need no display.
   bool offscreen = false;
+
+  Redrawing redrawing = Redrawing::CHANGES;
 };
 
 // Shows the running Engine's scene in a centred 16:9 viewport. There is one at a time.
@@ -23,16 +33,21 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  // Draws the scene as it is now. The driver may still be at work on return.
+  // Draws the scene as it is now, where it changed since the last drawing. The driver may still be at work on
+  // return.
   void Draw();
+  void DrawWhole();  // every layer, whatever changed, as a driver that keeps no frame needs
   void WaitUntilDrawn();
-  int DrawCalls() const;  // of the last drawing
+  int DrawCalls() const;  // of the last drawing, as if it were drawn whole
+
+  // Pixels that the last drawing filled, layer over layer, for each pixel of the viewport.
+  double Overdraw() const;
 
   // The viewport as last drawn, until it is presented.
   Texture ReadPixels() const;
   void SavePng(const std::filesystem::path& file) const;  // throws when it cannot
 
-  // Puts the drawing on the display.
+  // Puts the drawing on the display, if it changed anything.
   void Present();
 
   // Feeds the mouse, the first finger and Escape to Input. Closing the window quits the application.
@@ -41,6 +56,8 @@ class Window {
 
  private:
   struct Parts;
+  void Paint(bool whole);
+
   std::unique_ptr<Parts> _parts;
 };
 

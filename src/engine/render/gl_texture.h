@@ -13,6 +13,9 @@ class GlTexture {
 
   void Bind() const { glBindTexture(GL_TEXTURE_2D, _name); }
 
+  // Makes it the colour of the framebuffer that is bound.
+  void AttachTo(GLenum target) const { glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0); }
+
  private:
   GLuint _name = 0;
 };

@@ -4,7 +4,6 @@
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
 #include "engine/resources/packed_file.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 namespace {
@@ -25,43 +24,54 @@ std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(inde
 
 }  // namespace
 
-PageCache::PageCache() {
-  if (const auto incoming = SceneLoader::Incoming()) HoldPagesOf(*incoming);
-}
+bool PageCache::Update() {
+  bool cleared = Free(_spares);
+  if (_scene == Scenes::CurrentName()) return cleared;
+  _scene = Scenes::CurrentName();
 
-void PageCache::Update() {
-  if (_scene != Scenes::CurrentName()) HoldPagesOf(_scene = Scenes::CurrentName());
+  // Filling a texture again is far quicker than making one. So the old scene's textures that have the
+  // size of a page of the new one wait for it through the new scene's first drawing; the rest go now.
+  std::vector<std::pair<int, int>> sizes;
+  for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
+    if (BelongsTo(_scene, index) && !_pages.contains(index)) sizes.push_back(SizeOf(index));
+  }
+  std::map<int, GlTexture> gone;
+  for (auto page = _pages.begin(); page != _pages.end();) {
+    const auto size = std::ranges::find(sizes, SizeOf(page->first));
+    if (BelongsTo(_scene, page->first)) {
+      ++page;
+    } else if (size != sizes.end()) {
+      sizes.erase(size);
+      _spares.insert(_pages.extract(page++));
+    } else {
+      gone.insert(_pages.extract(page++));
+    }
+  }
+  return Free(gone) || cleared;
 }
 
 void PageCache::Bind(int index) {
-  if (_pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr).second) Fill(index);
+  if (!_pages.contains(index)) {
+    const auto spare = std::ranges::find(_spares, SizeOf(index), [](const auto& entry) { return SizeOf(entry.first); });
+    if (spare != _spares.end()) {
+      auto page = _spares.extract(spare);
+      page.key() = index;
+      _pages.insert(std::move(page));
+    } else {
+      _pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr);
+    }
+    Fill(index);
+  }
   _pages.at(index).Bind();
 }
 
-void PageCache::HoldPagesOf(const std::string& scene) {
-  const auto isSpare = [&](const auto& entry) { return !BelongsTo(scene, entry.first); };
-  std::vector<int> wanted;
-  for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
-    if (BelongsTo(scene, index) && !_pages.contains(index)) wanted.push_back(index);
-  }
-
-  // Filling a texture again is far quicker than making one.
-  for (const int index : wanted) {
-    const auto spare = std::ranges::find_if(
-        _pages, [&](const auto& entry) { return isSpare(entry) && SizeOf(entry.first) == SizeOf(index); });
-    if (spare == _pages.end()) continue;
-    auto page = _pages.extract(spare);
-    page.key() = index;
-    _pages.insert(std::move(page));
-    Fill(index);
-  }
-
-  if (std::erase_if(_pages, isSpare) > 0) {
-    // A driver may keep the last drawing's textures until it has drawn something else.
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
-  }
-  for (const int index : wanted) Bind(index);
+bool PageCache::Free(std::map<int, GlTexture>& pages) {
+  if (pages.empty()) return false;
+  pages.clear();
+  // A driver may keep the last drawing's textures until it has drawn something else.
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  return true;
 }
 
 // Strip by strip, so that the page is never in memory twice.

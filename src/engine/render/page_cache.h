@@ -5,24 +5,24 @@
 
 #include "engine/render/gl_texture.h"
 
-// The atlas pages on the graphics card. Those of a scene's owner, `common` and `cast` are read as the
-// scene comes in, any other when it is first drawn. The old scene's go first, so that memory never
-// holds both. For the engine's own use.
+// The atlas pages on the graphics card. A page is read when it is first drawn, and kept while the
+// scene lasts if it belongs to the scene's owner, `common` or `cast`; any other page, and those of the
+// scene before, go when the scene changes, but for those whose textures a page of the new scene can be
+// read into in its first drawing. So memory holds only the pages that a scene has drawn, and never more
+// than the old scene's and the new one's of the same sizes. For the engine's own use.
 class PageCache {
  public:
-  // Reads the pages of a scene that is on its way in already.
-  PageCache();
-
-  // Follows the scenes as they change. Call before each drawing.
-  void Update();
+  // Follows the scenes as they change. Call before each drawing. True when it cleared the framebuffer
+  // to let go of textures, so that what it held must be drawn again.
+  bool Update();
 
   // A page that cannot be read is a fault, and transparent from there on.
   void Bind(int index);
 
  private:
-  void HoldPagesOf(const std::string& scene);
   void Fill(int index);
+  static bool Free(std::map<int, GlTexture>& pages);
 
-  std::map<int, GlTexture> _pages;
+  std::map<int, GlTexture> _pages, _spares;
   std::string _scene;
 };

@@ -1,7 +1,13 @@
 #include "engine/render/painter.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "engine/base/fault.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -60,17 +66,97 @@ GLuint Link(const char* fragmentShader) {
 
 void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
-void ClipTo(std::optional<Rect> clip, PixelRect viewport) {
-  Switch(GL_SCISSOR_TEST, clip.has_value());
-  if (!clip) return;
+bool IsEmpty(PixelRect rect) { return rect.width <= 0 || rect.height <= 0; }
+
+PixelRect Intersection(PixelRect a, PixelRect b) {
+  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.width, b.x + b.width) - x, std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+// Drawing most of the frame in parts costs more than drawing it whole, which also clears it at once.
+bool IsMostOf(const std::vector<PixelRect>& parts, PixelRect whole) {
+  constexpr double MOST = 0.75;
+  double area = 0;
+  for (const PixelRect& part : parts) area += static_cast<double>(part.width) * part.height;
+  return area >= MOST * whole.width * whole.height;
+}
+
+float DensityOf(PixelRect viewport) { return static_cast<float>(viewport.height) / SCREEN_SIZE.y; }
+
+// A rectangle of the screen in the viewport's pixels.
+PixelRect InPixels(Rect rect, PixelRect viewport) {
   const Vec2 density = Vec2(viewport.width, viewport.height) / SCREEN_SIZE;
-  const glm::ivec2 from(glm::round(clip->min * density)), to(glm::round(clip->max * density));
-  glScissor(viewport.x + from.x, viewport.y + from.y, to.x - from.x, to.y - from.y);
+  const glm::ivec2 from(glm::round(rect.min * density)), to(glm::round(rect.max * density));
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 void Fill(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Rect ExtentOf(const DrawList::Vertex* corners) {
+  return {glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
+          glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
+}
+
+// The area of a triangle, in screen units, that falls inside `box`.
+float AreaInside(const DrawList::Vertex* corners, Rect box) {
+  const Rect extent = ExtentOf(corners);
+  if (extent.min.x >= box.max.x || extent.min.y >= box.max.y || extent.max.x <= box.min.x ||
+      extent.max.y <= box.min.y) {
+    return 0;
+  }
+  if (glm::all(glm::greaterThanEqual(extent.min, box.min)) && glm::all(glm::lessThanEqual(extent.max, box.max))) {
+    const Vec2 u = corners[1].position - corners[0].position, v = corners[2].position - corners[0].position;
+    return std::abs(u.x * v.y - u.y * v.x) / 2;
+  }
+  std::array<Vec2, 9> polygon{corners[0].position, corners[1].position, corners[2].position}, clipped;
+  std::size_t count = 3;
+  for (int edge = 0; edge < 4 && count > 0; ++edge) {
+    const int axis = edge % 2;
+    const bool keepsAbove = edge < 2;
+    const float limit = keepsAbove ? box.min[axis] : box.max[axis];
+    const auto inside = [&](Vec2 point) { return keepsAbove ? point[axis] >= limit : point[axis] <= limit; };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Vec2 from = polygon[i], to = polygon[(i + 1) % count];
+      if (inside(from)) clipped[kept++] = from;
+      if (inside(from) != inside(to))
+        clipped[kept++] = from + (to - from) * ((limit - from[axis]) / (to[axis] - from[axis]));
+    }
+    polygon = clipped;
+    count = kept;
+  }
+  float twiceArea = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % count];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twiceArea) / 2;
+}
+
+std::uint64_t SumOf(const DrawList::State& state, std::uint64_t textureVersion, bool isMask) {
+  std::uint64_t sum = Mix(static_cast<std::uint64_t>(state.page) + 2, textureVersion);
+  sum = Mix(sum, static_cast<std::uint64_t>(state.blended) | static_cast<std::uint64_t>(isMask) << 1 |
+                     static_cast<std::uint64_t>(state.masks.layers) << 8 |
+                     static_cast<std::uint64_t>(state.masks.inside) << 16);
+  if (state.clip) {
+    for (const float bound : {state.clip->min.x, state.clip->min.y, state.clip->max.x, state.clip->max.y}) {
+      sum = Mix(sum, std::bit_cast<std::uint32_t>(bound));
+    }
+  }
+  return sum;
+}
+
+std::uint64_t SumOf(std::uint64_t state, const DrawList::Vertex* corners) {
+  std::array<std::uint32_t, 3 * sizeof(DrawList::Vertex) / 4> words{};
+  static_assert(sizeof words == 3 * sizeof(DrawList::Vertex));
+  std::memcpy(words.data(), corners, sizeof words);
+  for (std::size_t i = 0; i < words.size(); i += 2) {
+    state = Mix(state, static_cast<std::uint64_t>(words[i]) << 32 | (i + 1 < words.size() ? words[i + 1] : 0));
+  }
+  return state;
 }
 
 std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block) {
@@ -88,35 +174,137 @@ std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block) {
 
 }  // namespace
 
-Painter::Painter() : _pictureProgram(Link(PICTURE_SHADER)), _maskProgram(Link(MASK_SHADER)) {
+// A framebuffer of the viewport's size, with a stencil, that keeps the frame.
+struct Painter::Target {
+  explicit Target(glm::ivec2 size) : size(size), color(size.x, size.y, nullptr) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    color.AttachTo(GL_FRAMEBUFFER);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  ~Target() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  glm::ivec2 size;
+  GlTexture color;
+  GLuint framebuffer = 0, stencil = 0;
+  bool isComplete = false;
+};
+
+Painter::Painter(Keeping keeping)
+    : _pictureProgram(Link(PICTURE_SHADER)), _maskProgram(Link(MASK_SHADER)), _keeping(keeping) {
   for (const GLuint attribute : {POSITION, UV, TINT}) glEnableVertexAttribArray(attribute);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
 
-int Painter::Paint(glm::ivec2 surface, PixelRect viewport) {
-  _pages.Update();
-  _list.RecordScene(static_cast<float>(viewport.height) / SCREEN_SIZE.y);
+Painter::~Painter() = default;
+
+Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool whole) {
+  // As a scene comes in, and in the frame after, the page cache may clear the surface to make the driver
+  // let go of the old pages.
+  const bool isCleared = _pages.Update();
+  const bool isNewScene = _scene != Scenes::CurrentName();
+  _scene = Scenes::CurrentName();
+  if (isNewScene || isCleared) _damage.Forget();
+  _list.RecordScene(DensityOf(viewport));
   std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+  for (const auto batches : {_list.MaskBatches(), _list.Batches()}) {
+    for (const DrawList::Batch& batch : batches) {
+      if (batch.texture) Upload(batch.texture);
+    }
+  }
+  Figures figures{.drawCalls = static_cast<int>(_list.MaskBatches().size() + _list.Batches().size())};
 
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  Clear(surface, viewport);
-  MarkMasks();
-  DrawPictures(viewport);
-  glFlush();
-  return static_cast<int>(_list.MaskBatches().size() + _list.Batches().size());
-}
+  if (_keeping == Keeping::FRAMEBUFFER && (!_frame || _frame->size != glm::ivec2(viewport.width, viewport.height))) {
+    _frame = std::make_unique<Target>(glm::ivec2(viewport.width, viewport.height));
+    if (!_frame->isComplete) {
+      Log::Warning("the graphics driver cannot keep the frame, so every frame is drawn whole");
+      _frame.reset();
+      _keeping = Keeping::NOTHING;
+    }
+  }
+  const PixelRect all{0, 0, viewport.width, viewport.height};
+  std::vector<PixelRect> parts = _keeping == Keeping::NOTHING ? std::vector{all} : FindChanges(surface, viewport);
+  if (whole || IsMostOf(parts, all)) parts = {all};
+  if (parts.empty()) return figures;
+  figures.changed = true;
 
-void Painter::Clear(glm::ivec2 surface, PixelRect viewport) const {
-  const bool hasBars = surface != glm::ivec2(viewport.width, viewport.height);
-  if (hasBars) Fill(BLACK);
-  if (!_list.Background()) return;
-  if (hasBars) ClipTo(Rect{{0, 0}, SCREEN_SIZE}, viewport);
-  Fill(*_list.Background());
+  BindFrame();
+  const PixelRect frame = Frame(viewport);
+  glViewport(frame.x, frame.y, frame.width, frame.height);
+  _filled = 0;
+  if (_keeping != Keeping::FRAMEBUFFER && parts.size() == 1 && parts[0].width == all.width &&
+      parts[0].height == all.height && surface != glm::ivec2(all.width, all.height)) {
+    glDisable(GL_SCISSOR_TEST);
+    Fill(BLACK);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& part : parts) {
+    glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
+    if (_list.Background()) {
+      Fill(*_list.Background());
+      _filled += static_cast<double>(part.width) * part.height;
+    }
+    MarkMasks(part, frame);
+    DrawPictures(part, frame);
+  }
   glDisable(GL_SCISSOR_TEST);
+  if (_frame) Show(surface, viewport);
+  glFlush();
+  figures.filledPixels = _filled;
+  return figures;
 }
 
-void Painter::MarkMasks() {
+// What is drawn over each tile, in order: the scene's colour, the masks, then the pictures.
+std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewport) {
+  const float density = DensityOf(viewport);
+  _damage.Begin({viewport.width, viewport.height}, density);
+  std::uint64_t scene = Mix(Mix(static_cast<std::uint64_t>(surface.x) << 32 | static_cast<std::uint32_t>(surface.y),
+                                static_cast<std::uint64_t>(viewport.x) << 32 | static_cast<std::uint32_t>(viewport.y)),
+                            1);
+  if (const std::optional<Color> background = _list.Background()) {
+    for (const float channel : {background->r, background->g, background->b}) {
+      scene = Mix(scene, std::bit_cast<std::uint32_t>(channel));
+    }
+  }
+  if (std::exchange(_look, scene) != scene) _damage.Forget();
+
+  for (const bool isMask : {true, false}) {
+    for (const DrawList::Batch& batch : isMask ? _list.MaskBatches() : _list.Batches()) {
+      const std::uint64_t version = batch.texture ? _uploads.at(batch.texture.get()).version : 0;
+      const std::uint64_t state = SumOf(batch.state, version, isMask);
+      for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
+        Rect extent = ExtentOf(&batch.triangles[i]);
+        if (batch.state.clip) {
+          extent = {glm::max(extent.min, batch.state.clip->min), glm::min(extent.max, batch.state.clip->max)};
+          if (glm::any(glm::greaterThan(extent.min, extent.max))) continue;
+        }
+        _damage.Add(SumOf(state, &batch.triangles[i]), extent);
+      }
+    }
+  }
+  return _damage.End();
+}
+
+void Painter::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame ? _frame->framebuffer : 0); }
+
+PixelRect Painter::Frame(PixelRect viewport) const {
+  return _frame ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
+}
+
+void Painter::MarkMasks(PixelRect part, PixelRect frame) {
   constexpr GLuint ALL_LAYERS = 0xff;
   if (_list.MaskBatches().empty()) return;
   glUseProgram(_maskProgram);
@@ -129,44 +317,79 @@ void Painter::MarkMasks() {
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   for (const DrawList::Batch& batch : _list.MaskBatches()) {
     glStencilMask(batch.state.masks.layers);
-    Submit(batch);
+    Submit(batch, part, frame);
   }
   glStencilMask(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void Painter::DrawPictures(PixelRect viewport) {
+void Painter::DrawPictures(PixelRect part, PixelRect frame) {
   glUseProgram(_pictureProgram);
   for (const DrawList::Batch& batch : _list.Batches()) {
     const MaskTest masks = batch.state.masks;
+    PixelRect clipped = part;
+    if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, frame));
+    if (IsEmpty(clipped)) continue;
     Switch(GL_BLEND, batch.state.blended);
     Switch(GL_STENCIL_TEST, masks.layers != 0);
     if (masks.layers != 0) glStencilFunc(GL_EQUAL, masks.inside, masks.layers);
-    ClipTo(batch.state.clip, viewport);
-    Submit(batch);
+    glScissor(frame.x + clipped.x, frame.y + clipped.y, clipped.width, clipped.height);
+    Submit(batch, clipped, frame);
   }
-  glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::Submit(const DrawList::Batch& batch) {
+void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame) {
   batch.texture ? Bind(batch.texture) : _pages.Bind(batch.state.page);
   const DrawList::Vertex& first = batch.triangles.front();
   glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
   glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
   glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.triangles.size()));
+
+  const float density = DensityOf(frame);
+  const Rect box{Vec2(part.x, part.y) / density, Vec2(part.x + part.width, part.y + part.height) / density};
+  float area = 0;
+  for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) area += AreaInside(&batch.triangles[i], box);
+  _filled += static_cast<double>(area) * density * density;
 }
 
-void Painter::Bind(const TexturePtr& texture) {
+void Painter::Bind(const TexturePtr& texture) { _uploads.at(texture.get()).texture->Bind(); }
+
+void Painter::Upload(const TexturePtr& texture) {
   PixelRect changes = texture->TakeChanges();
-  Upload& upload = _uploads[texture.get()];
+  Uploaded& upload = _uploads[texture.get()];
   if (!upload.texture) {
     upload.source = texture;
     upload.texture.emplace(texture->Width(), texture->Height(), nullptr);
     changes = {0, 0, texture->Width(), texture->Height()};
   }
-  upload.texture->Bind();
   if (changes.width == 0) return;
+  upload.texture->Bind();
+  upload.version = ++_uploadCount;
   glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x, changes.y, changes.width, changes.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   Premultiplied(*texture, changes).data());
+}
+
+// Copies the kept frame to the surface, whose pixels are lost at each showing.
+void Painter::Show(glm::ivec2 surface, PixelRect viewport) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  if (surface != glm::ivec2(viewport.width, viewport.height)) {
+    glViewport(0, 0, surface.x, surface.y);
+    Fill(BLACK);
+  }
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glUseProgram(_pictureProgram);
+  _frame->color.Bind();
+  const std::array<DrawList::Vertex, 6> quad{{{{0, 0}, {0, 0}, DrawList::NO_TINT},
+                                              {{SCREEN_SIZE.x, 0}, {1, 0}, DrawList::NO_TINT},
+                                              {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},
+                                              {{0, 0}, {0, 0}, DrawList::NO_TINT},
+                                              {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},
+                                              {{0, SCREEN_SIZE.y}, {0, 1}, DrawList::NO_TINT}}};
+  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].position);
+  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].uv);
+  glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof quad[0], &quad[0].tint);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+// Finds where a drawing differs from the one before it. The drawing is cut into square tiles, and each tile
+// sums up, in order, everything that is drawn over it; a tile whose sum is the same shows the same pixels.
+// For the engine's own use.
+class Damage {
+ public:
+  static constexpr int TILE = 32;  // pixels
+
+  // Starts a drawing of `size` pixels, `density` pixels to a screen unit. A new size changes everything.
+  void Begin(glm::ivec2 size, float density);
+
+  // Something drawn over `extent`, in screen units, and summed up as `what`.
+  void Add(std::uint64_t what, Rect extent);
+
+  // The next drawing counts as changed everywhere.
+  void Forget() { _before.clear(); }
+
+  // Where the drawing differs from the last one, in a few rectangles of its pixels that do not overlap.
+  std::vector<PixelRect> End();
+
+ private:
+  glm::ivec2 _size{0, 0}, _tiles{0, 0};
+  float _density = 1;
+  std::vector<std::uint64_t> _now, _before;
+};
+
+// Mixes `value` into `sum` so that the order counts.
+std::uint64_t Mix(std::uint64_t sum, std::uint64_t value);

@@ -1,0 +1,48 @@
+#include "engine/render/damage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr glm::ivec2 SIZE{1280, 720};
+
+bool Covers(const std::vector<PixelRect>& rects, glm::ivec2 pixel) {
+  return std::ranges::any_of(rects, [&](const PixelRect& r) {
+    return pixel.x >= r.x && pixel.x < r.x + r.width && pixel.y >= r.y && pixel.y < r.y + r.height;
+  });
+}
+
+// One frame with a small square drawn at each of `places`, summed up by `what`.
+std::vector<PixelRect> Frame(Damage& damage, const std::vector<Vec2>& places, std::uint64_t what) {
+  damage.Begin(SIZE, 1);
+  damage.Add(1, {{0, 0}, {1280, 720}});  // the same backdrop each time
+  for (const Vec2 place : places) damage.Add(what, {place, place + Vec2(4)});
+  return damage.End();
+}
+
+TEST(DamageTest, FindsOnlyWhatChangedInAFewRectanglesThatNeverOverlap) {
+  Damage damage;
+  std::vector<Vec2> confetti;
+  for (int i = 0; i < 150; ++i) confetti.emplace_back((i * 397) % 1270, (i * 211) % 710);
+  const std::vector<PixelRect> first = Frame(damage, confetti, 2);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].width * first[0].height, SIZE.x * SIZE.y);
+  EXPECT_TRUE(Frame(damage, confetti, 2).empty());
+
+  const std::vector<PixelRect> moved = Frame(damage, confetti, 3);
+  EXPECT_LE(moved.size(), 6u);
+  for (const Vec2 place : confetti) EXPECT_TRUE(Covers(moved, glm::ivec2(place) + 2)) << place.x << ' ' << place.y;
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    for (std::size_t j = i + 1; j < moved.size(); ++j) {
+      const PixelRect a = moved[i], b = moved[j];
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height);
+    }
+  }
+
+  const std::vector<PixelRect> one = Frame(damage, {{600, 300}}, 3);  // the rest went, this one stayed
+  EXPECT_TRUE(Covers(one, {20, 20}));
+  damage.Forget();
+  EXPECT_EQ(Frame(damage, {{600, 300}}, 3).size(), 1u);
+}
+
+}  // namespace
