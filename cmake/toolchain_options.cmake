@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 option(TEN_HEROES_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TEN_HEROES_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 # Games compare positions with ==, so the compiler must not fuse float operations. Out-of-range
 # indexes into standard containers stop a sanitized build. Options structs are filled in by name.
@@ -16,6 +17,10 @@ if(TEN_HEROES_SANITIZE)
   add_library(sanitized_runtime STATIC ${CMAKE_CURRENT_LIST_DIR}/sanitized_runtime.cpp)
   target_link_options(sanitized_runtime INTERFACE $<TARGET_OBJECTS:sanitized_runtime>)
   link_libraries(sanitized_runtime)
+endif()
+if(TEN_HEROES_SANITIZE_THREADS)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

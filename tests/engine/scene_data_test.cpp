@@ -1,6 +1,9 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/probe.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 
 using testing::AllOf;
@@ -88,6 +91,28 @@ TEST_F(SceneDataTest, ASceneChangeLeavesOnlyWhatIsKept) {
   EXPECT_TRUE(Scenes::Root().Find("Sun/Ray"));
   EXPECT_FALSE(old || litter || move.IsAlive());
   EXPECT_EQ(kept->count, 0) << "a wait that begins with the scene lasts a frame too";
+}
+
+TEST_F(SceneDataTest, ASceneReadInTheBackgroundComesInWhileTheOldOnePlaysOn) {
+  options.loadInBackground = true;
+  Restart();
+  // Big enough that reading it takes some frames.
+  std::string scene = "readAhead: [Templates/Moon]\nchildren:\n  - use: Templates/Sun\n";
+  for (int i = 0; i < 300; ++i) scene += fmt::format("  - {{use: Templates/Moon, name: Moon{}}}\n", i);
+  Write("Scenes/Next.yaml", scene);
+  Write("Templates/Moon.yaml", "{Probe: {count: 2}}");
+  const Ref<Probe> old = Make("old");
+  Scenes::Load("Next");
+  // Meanwhile the old scene places templates, from the same files as the new one's.
+  for (int tries = 0; tries < 5000 && SceneLoader::IsBusy(); ++tries) {
+    Node::Instantiate("Templates/Sun", old->GetNode());
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Step();
+  EXPECT_EQ(Scenes::CurrentName(), "Next");
+  EXPECT_TRUE(Scenes::Root().Find("Sun/Ray") && Scenes::Root().Find("Moon299"));
+  EXPECT_FALSE(old);
 }
 
 TEST_F(SceneDataTest, ASceneThatCannotBeReadLeavesTheOldOneRunning) {

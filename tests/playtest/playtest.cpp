@@ -28,7 +28,8 @@ class Playtest : public Object {
                  .playerDataFolder = _dataFolder.Path(),
                  .systemLanguage = options.korean ? "Korean" : "English",
                  .seed = options.seed,
-                 .loadInBackground = options.draw}) {
+                 // As in the game, so that a repeated run shows that the reading thread changes nothing.
+                 .loadInBackground = true}) {
     if (!options.trace.empty()) _trace.emplace(options.trace);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     Diagnostics::faulted.Add(this, [this](std::string_view fault) { Fail(std::string(fault)); });

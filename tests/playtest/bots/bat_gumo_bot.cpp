@@ -44,7 +44,8 @@ Routine ThrowStars(Hand& hand, BatMan_Game3& game) {
   const auto prankster = Targets(game, [](Node& node) { return static_cast<bool>(node.Get<JokerBlimo>()); });
   const auto friends = Targets(game, [](Node& node) { return static_cast<bool>(node.Get<NormalEnemy>()); });
   if (!prankster.empty()) {
-    co_await Hand::Rest(hand.Chance(0.08f) ? 3 : hand.Between(0.1f, 0.4f));
+    const float rest = hand.Chance(0.08f) ? 3 : hand.Between(0.1f, 0.4f);
+    co_await Hand::Rest(rest);
     co_await hand.Tap(prankster.front());
   } else if (!friends.empty() && hand.Chance(0.004f * static_cast<float>(friends.size()))) {
     co_await hand.Tap(hand.AnyOf(friends));

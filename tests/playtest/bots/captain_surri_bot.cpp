@@ -15,7 +15,8 @@ Routine ShootTheRing(Hand& hand, CaptainSurri_Game1& game) {
 Routine TapPlanets(Hand& hand, CaptainSurri_Game2& game) {
   if (IsTouchLocked()) co_return;
   const Ref<Node> planets = Named(game, "Planets");
-  co_await hand.Tap(planets->Child(hand.Chance(0.1f) ? planets->ChildCount() - 1 : game.GameStep()));
+  const int planet = hand.Chance(0.1f) ? planets->ChildCount() - 1 : game.GameStep();
+  co_await hand.Tap(planets->Child(planet));
   co_await Hand::Rest(hand.Between(0, 0.3f));
 }
 

@@ -15,7 +15,9 @@ Routine HoldBeam(Hand& hand, Ref<Node> target) {
 
 Routine PutOutFires(Hand& hand, IcePrincessWenzi_Game1& game) {
   const auto fires = Visible(game, ETag::Obstacle);
-  if (!IsTouchLocked() && !fires.empty()) co_await HoldBeam(hand, hand.Chance(0.5f) ? fires.front() : fires.back());
+  if (IsTouchLocked() || fires.empty()) co_return;
+  const Ref<Node> fire = hand.Chance(0.5f) ? fires.front() : fires.back();
+  co_await HoldBeam(hand, fire);
 }
 
 Routine PeltWave(Hand& hand, IcePrincessWenzi_Game2& game) {

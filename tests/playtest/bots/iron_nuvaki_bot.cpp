@@ -17,7 +17,8 @@ Routine ShootRocks(Hand& hand, IronNuvaki_Game1& game) {
   });
   if (falling.empty()) co_return;
   const Ref<Node> obstacle = falling.front();
-  co_await Hand::Rest(hand.Chance(0.15f) ? 1.2f : hand.Between(0.1f, 0.4f));
+  const float rest = hand.Chance(0.15f) ? 1.2f : hand.Between(0.1f, 0.4f);
+  co_await Hand::Rest(rest);
   if (obstacle) co_await hand.Tap(obstacle);
 }
 
