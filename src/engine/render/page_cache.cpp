@@ -25,7 +25,7 @@ std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(inde
 }  // namespace
 
 bool PageCache::Update() {
-  bool cleared = Free(_spares);
+  const bool cleared = Free(_spares);
   if (_scene == Scenes::CurrentName()) return cleared;
   _scene = Scenes::CurrentName();
 
@@ -47,7 +47,8 @@ bool PageCache::Update() {
       gone.insert(_pages.extract(page++));
     }
   }
-  return Free(gone) || cleared;
+  Free(gone);
+  return true;
 }
 
 void PageCache::Bind(int index) {

@@ -12,8 +12,8 @@
 // than the old scene's and the new one's of the same sizes. For the engine's own use.
 class PageCache {
  public:
-  // Follows the scenes as they change. Call before each drawing. True when it cleared the framebuffer
-  // to let go of textures, so that what it held must be drawn again.
+  // Follows the scenes as they change. Call before each drawing. True when a scene came in, or when it
+  // cleared the framebuffer to let go of textures: either way, what the framebuffer held must be drawn again.
   bool Update();
 
   // A page that cannot be read is a fault, and transparent from there on.

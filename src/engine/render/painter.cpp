@@ -7,7 +7,6 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -212,12 +211,9 @@ Painter::Painter(Keeping keeping)
 Painter::~Painter() = default;
 
 Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool whole) {
-  // As a scene comes in, and in the frame after, the page cache may clear the surface to make the driver
-  // let go of the old pages.
-  const bool isCleared = _pages.Update();
-  const bool isNewScene = _scene != Scenes::CurrentName();
-  _scene = Scenes::CurrentName();
-  if (isNewScene || isCleared) _damage.Forget();
+  // A scene that comes in is drawn whole, and so is any frame in which the page cache has cleared the
+  // surface to make the driver let go of old pages.
+  if (_pages.Update()) _damage.Forget();
   _list.RecordScene(DensityOf(viewport));
   std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
   for (const auto batches : {_list.MaskBatches(), _list.Batches()}) {

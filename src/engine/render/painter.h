@@ -67,7 +67,6 @@ class Painter {
   Keeping _keeping;
   std::unique_ptr<Target> _frame;
   Damage _damage;
-  std::string _scene;
   std::uint64_t _look = 0;  // the surface's size and the scene's colour
   double _filled = 0;
 };
