@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
@@ -79,6 +80,16 @@ bool IsMostOf(const std::vector<PixelRect>& parts, PixelRect whole) {
   for (const PixelRect& part : parts) area += static_cast<double>(part.width) * part.height;
   return area >= MOST * whole.width * whole.height;
 }
+
+// How many drawings the pictures at the bottom must stand still before the backdrop takes them.
+constexpr int STILL_DRAWINGS = 20;
+
+// Copying the backdrop costs about half a screenful of pictures, so it must spare more than that.
+constexpr double BACKDROP_WORTH = 0.9;  // screenfuls
+constexpr double GROWTH_WORTH = 0.3;    // more screenfuls for the backdrop to be taken again
+
+// A backdrop that no drawing has used for so long gives its memory back.
+constexpr int IDLE_DRAWINGS = 120;
 
 float DensityOf(PixelRect viewport) { return static_cast<float>(viewport.height) / SCREEN_SIZE.y; }
 
@@ -201,6 +212,20 @@ struct Painter::Target {
   bool isComplete = false;
 };
 
+// The colour of the bottom pictures, without alpha, which nothing over them reads.
+struct Painter::Backdrop {
+  explicit Backdrop(glm::ivec2 size) : size(size), picture(size.x, size.y, nullptr, GL_RGB) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+
+  glm::ivec2 size;
+  GlTexture picture;
+  std::size_t vertices = 0;  // of the pictures that it holds, from the first
+  std::uint64_t sum = 0;     // the look and those pictures, as `_under` sums them up
+  int idleFor = 0;
+};
+
 Painter::Painter(Keeping keeping)
     : _pictureProgram(Link(PICTURE_SHADER)), _maskProgram(Link(MASK_SHADER)), _keeping(keeping) {
   for (const GLuint attribute : {POSITION, UV, TINT}) glEnableVertexAttribArray(attribute);
@@ -246,15 +271,28 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     glDisable(GL_SCISSOR_TEST);
     Fill(BLACK);
   }
+  const Under under = _keeping == Keeping::NOTHING || whole ? Under{} : ChooseBackdrop({all.width, all.height});
+  if (under.isTaken) parts = {all};
+  const std::size_t vertices = _under.size() * 3;
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& part : parts) {
     glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
-    if (_list.Background()) {
+    if (under.vertices > 0 && !under.isTaken) {
+      glDisable(GL_BLEND);
+      glDisable(GL_STENCIL_TEST);
+      DrawScreenful(_backdrop->picture);
+      _filled += static_cast<double>(part.width) * part.height;
+    } else if (_list.Background()) {
       Fill(*_list.Background());
       _filled += static_cast<double>(part.width) * part.height;
     }
     MarkMasks(part, frame);
-    DrawPictures(part, frame);
+    if (under.isTaken) {
+      DrawPictures(part, frame, 0, under.vertices);
+      _backdrop->picture.Bind();
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.x, frame.y, frame.width, frame.height);
+    }
+    DrawPictures(part, frame, under.vertices, vertices);
   }
   glDisable(GL_SCISSOR_TEST);
   if (_frame) Show(surface, viewport);
@@ -277,21 +315,70 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   }
   if (std::exchange(_look, scene) != scene) _damage.Forget();
 
+  const std::vector<std::uint64_t> before = std::exchange(_under, {});
+  std::vector<int> stillFor = std::exchange(_stillFor, {});
+  std::uint64_t under = scene;
   for (const bool isMask : {true, false}) {
     for (const DrawList::Batch& batch : isMask ? _list.MaskBatches() : _list.Batches()) {
       const std::uint64_t version = batch.texture ? _uploads.at(batch.texture.get()).version : 0;
       const std::uint64_t state = SumOf(batch.state, version, isMask);
       for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
+        const std::uint64_t triangle = SumOf(state, &batch.triangles[i]);
+        under = Mix(under, triangle);
+        if (!isMask) {
+          const std::size_t at = _under.size();
+          _under.push_back(under);
+          _stillFor.push_back(at < before.size() && before[at] == under && !batch.state.masks.layers ? stillFor[at] + 1
+                                                                                                     : 0);
+        }
         Rect extent = ExtentOf(&batch.triangles[i]);
         if (batch.state.clip) {
           extent = {glm::max(extent.min, batch.state.clip->min), glm::min(extent.max, batch.state.clip->max)};
           if (glm::any(glm::greaterThan(extent.min, extent.max))) continue;
         }
-        _damage.Add(SumOf(state, &batch.triangles[i]), extent);
+        _damage.Add(triangle, extent);
       }
     }
   }
   return _damage.End();
+}
+
+// The backdrop holds the longest run of pictures from the bottom that has stood still for a while, if it
+// spares enough; masked ones stay out, since it keeps no stencil. A backdrop that still shows what the
+// frame has at the bottom is used, and taken again only when more has come to stand still over it.
+Painter::Under Painter::ChooseBackdrop(glm::ivec2 size) {
+  std::size_t still = 0;  // triangles
+  while (still < _stillFor.size() && _stillFor[still] >= STILL_DRAWINGS) ++still;
+  const std::size_t held = _backdrop && _backdrop->size == size && _backdrop->vertices <= 3 * _under.size() &&
+                                   _under[_backdrop->vertices / 3 - 1] == _backdrop->sum
+                               ? _backdrop->vertices / 3
+                               : 0;
+  if (still > held && ScreenfulsIn(3 * held, 3 * still) >= (held > 0 ? GROWTH_WORTH : BACKDROP_WORTH)) {
+    if (!_backdrop || _backdrop->size != size) _backdrop = std::make_unique<Backdrop>(size);
+    _backdrop->vertices = 3 * still;
+    _backdrop->sum = _under[still - 1];
+    _backdrop->idleFor = 0;
+    return {.vertices = 3 * still, .isTaken = true};
+  }
+  if (held > 0) {
+    _backdrop->idleFor = 0;
+    return {.vertices = 3 * held};
+  }
+  if (_backdrop && ++_backdrop->idleFor > IDLE_DRAWINGS) _backdrop.reset();
+  return {};
+}
+
+double Painter::ScreenfulsIn(std::size_t from, std::size_t to) const {
+  constexpr Rect SCREEN{{0, 0}, SCREEN_SIZE};
+  double area = 0;
+  std::size_t start = 0;
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    const std::size_t first = std::clamp(from, start, start + batch.triangles.size()) - start;
+    const std::size_t last = std::clamp(to, start, start + batch.triangles.size()) - start;
+    for (std::size_t i = first; i + 2 < last; i += 3) area += AreaInside(&batch.triangles[i], SCREEN);
+    start += batch.triangles.size();
+  }
+  return area / (SCREEN_SIZE.x * SCREEN_SIZE.y);
 }
 
 void Painter::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame ? _frame->framebuffer : 0); }
@@ -313,15 +400,21 @@ void Painter::MarkMasks(PixelRect part, PixelRect frame) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   for (const DrawList::Batch& batch : _list.MaskBatches()) {
     glStencilMask(batch.state.masks.layers);
-    Submit(batch, part, frame);
+    Submit(batch, part, frame, batch.triangles);
   }
   glStencilMask(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void Painter::DrawPictures(PixelRect part, PixelRect frame) {
+// The pictures' vertices from `from` to `to`, counted through the batches in order.
+void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to) {
   glUseProgram(_pictureProgram);
+  std::size_t start = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
+    const std::size_t first = std::clamp(from, start, start + batch.triangles.size()) - start;
+    const std::size_t last = std::clamp(to, start, start + batch.triangles.size()) - start;
+    start += batch.triangles.size();
+    if (first == last) continue;
     const MaskTest masks = batch.state.masks;
     PixelRect clipped = part;
     if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, frame));
@@ -330,22 +423,23 @@ void Painter::DrawPictures(PixelRect part, PixelRect frame) {
     Switch(GL_STENCIL_TEST, masks.layers != 0);
     if (masks.layers != 0) glStencilFunc(GL_EQUAL, masks.inside, masks.layers);
     glScissor(frame.x + clipped.x, frame.y + clipped.y, clipped.width, clipped.height);
-    Submit(batch, clipped, frame);
+    Submit(batch, clipped, frame, std::span(batch.triangles).subspan(first, last - first));
   }
 }
 
-void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame) {
+void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
+                     std::span<const DrawList::Vertex> vertices) {
   batch.texture ? Bind(batch.texture) : _pages.Bind(batch.state.page);
-  const DrawList::Vertex& first = batch.triangles.front();
+  const DrawList::Vertex& first = vertices.front();
   glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
   glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
   glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.triangles.size()));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 
   const float density = DensityOf(frame);
   const Rect box{Vec2(part.x, part.y) / density, Vec2(part.x + part.width, part.y + part.height) / density};
   float area = 0;
-  for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) area += AreaInside(&batch.triangles[i], box);
+  for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) area += AreaInside(&vertices[i], box);
   _filled += static_cast<double>(area) * density * density;
 }
 
@@ -376,8 +470,13 @@ void Painter::Show(glm::ivec2 surface, PixelRect viewport) {
     Fill(BLACK);
   }
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  DrawScreenful(_frame->color);
+}
+
+// Covers the viewport with a picture of its size, pixel for pixel.
+void Painter::DrawScreenful(const GlTexture& picture) {
   glUseProgram(_pictureProgram);
-  _frame->color.Bind();
+  picture.Bind();
   const std::array<DrawList::Vertex, 6> quad{{{{0, 0}, {0, 0}, DrawList::NO_TINT},
                                               {{SCREEN_SIZE.x, 0}, {1, 0}, DrawList::NO_TINT},
                                               {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},
