@@ -271,35 +271,34 @@ TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
   }
 }
 
-TEST_F(DrawingTest, CopiesTheStillPicturesAtTheBottomInsteadOfDrawingThemAgain) {
+TEST_F(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
   for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
     SCOPED_TRACE(static_cast<int>(redrawing));
     Window kept{{.offscreen = true, .redrawing = redrawing}};
-    const Ref<Node> ground = Square({640, 360}, "color: '#3050a0'");
-    const Ref<Node> haze = Square({640, 360}, "color: '#ffe0c0', order: 1");
-    for (const Ref<Node>& screenful : {ground, haze}) screenful->SetScale({12.8f, 7.2f});
-    haze->Get<SpriteRenderer>()->color.a = 0.4f;
-    const Ref<Node> mover = Square({100, 100}, "color: '#ff0000', order: 2");
-    const auto moveAndDraw = [&](int frames) {
-      double overdraw = 0;
-      for (int frame = 0; frame < frames; ++frame) {
-        mover->SetX(mover->Position().x + 3);
-        kept.Draw();
-        const Texture changes = kept.ReadPixels();
-        overdraw = kept.Overdraw();
-        kept.DrawWhole();
-        EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels()) << "frame " << frame;
-      }
+    const Ref<Node> hidden = Square({500, 400}, "color: '#ff0000'");
+    hidden->SetScale(0.5f);
+    const Ref<Node> cover = Square({500, 400}, "color: '#0000ff', order: 1");
+    cover->SetScale(3);
+    const Ref<Node> over = Square({520, 420}, "color: '#00ff00', order: 2");
+    over->SetScale(0.3f);
+    over->Get<SpriteRenderer>()->color.a = 0.5f;
+    const auto movedAndDrawn = [&](Vec2 to) {
+      hidden->SetPosition(to);
+      kept.Draw();
+      const Texture changes = kept.ReadPixels();
+      const double overdraw = kept.Overdraw();
+      kept.DrawWhole();
+      EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
       return overdraw;
     };
-    const double drawn = moveAndDraw(10);
-    const double copied = moveAndDraw(30);
-    EXPECT_LT(copied, drawn * 0.7) << "the ground and the haze are copied in one layer";
-    haze->Get<SpriteRenderer>()->color.a = 0.6f;
-    EXPECT_GT(moveAndDraw(1), 2) << "a change under the backdrop draws it whole again";
-    EXPECT_GT(moveAndDraw(10), copied) << "until the new haze has stood still";
-    EXPECT_LE(moveAndDraw(20), copied * 1.01);
-    for (const Ref<Node>& node : {ground, haze, mover}) node->Destroy();
+    movedAndDrawn({500, 400});
+    EXPECT_EQ(movedAndDrawn({460, 370}), 0) << "under the cover";
+    EXPECT_GT(movedAndDrawn({340, 400}), 0) << "it shows at the cover's edge";
+    EXPECT_GT(movedAndDrawn({200, 400}), 0) << "out in the open";
+    cover->SetRotation(10);  // a cover that does not stand upright hides nothing
+    movedAndDrawn({460, 370});
+    EXPECT_GT(movedAndDrawn({480, 390}), 0);
+    for (const Ref<Node>& node : {hidden, cover, over}) node->Destroy();
     Step();
   }
 }

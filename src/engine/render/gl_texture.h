@@ -6,7 +6,7 @@
 class GlTexture {
  public:
   // Null pixels leave it unfilled. It is bound afterwards.
-  GlTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA);
+  GlTexture(int width, int height, const void* pixels);
   ~GlTexture() { glDeleteTextures(1, &_name); }
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;

@@ -81,16 +81,6 @@ bool IsMostOf(const std::vector<PixelRect>& parts, PixelRect whole) {
   return area >= MOST * whole.width * whole.height;
 }
 
-// How many drawings the pictures at the bottom must stand still before the backdrop takes them.
-constexpr int STILL_DRAWINGS = 20;
-
-// Copying the backdrop costs about half a screenful of pictures, so it must spare more than that.
-constexpr double BACKDROP_WORTH = 0.9;  // screenfuls
-constexpr double GROWTH_WORTH = 0.3;    // more screenfuls for the backdrop to be taken again
-
-// A backdrop that no drawing has used for so long gives its memory back.
-constexpr int IDLE_DRAWINGS = 120;
-
 float DensityOf(PixelRect viewport) { return static_cast<float>(viewport.height) / SCREEN_SIZE.y; }
 
 // A rectangle of the screen in the viewport's pixels.
@@ -108,6 +98,22 @@ void Fill(Color color) {
 Rect ExtentOf(const DrawList::Vertex* corners) {
   return {glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
           glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
+}
+
+// What the quad of two triangles, as a picture is drawn, covers, if it stands upright.
+std::optional<Rect> UprightInside(const DrawList::Vertex* corners, const std::optional<Rect>& clip) {
+  const Rect box = {glm::min(ExtentOf(corners).min, ExtentOf(corners + 3).min),
+                    glm::max(ExtentOf(corners).max, ExtentOf(corners + 3).max)};
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at = corners[i].position;
+    if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return std::nullopt;
+  }
+  // The two halves of one rectangle share a diagonal, and each has a corner of its own.
+  const Vec2 diagonal = corners[0].position - corners[2].position, across = corners[1].position - corners[5].position;
+  if (diagonal.x == 0 || diagonal.y == 0 || across.x == 0 || across.y == 0) return std::nullopt;
+  if (corners[3].position != corners[0].position || corners[4].position != corners[2].position) return std::nullopt;
+  if (!clip) return box;
+  return Rect{glm::max(box.min, clip->min), glm::min(box.max, clip->max)};
 }
 
 // The area of a triangle, in screen units, that falls inside `box`.
@@ -212,20 +218,6 @@ struct Painter::Target {
   bool isComplete = false;
 };
 
-// The colour of the bottom pictures, without alpha, which nothing over them reads.
-struct Painter::Backdrop {
-  explicit Backdrop(glm::ivec2 size) : size(size), picture(size.x, size.y, nullptr, GL_RGB) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  }
-
-  glm::ivec2 size;
-  GlTexture picture;
-  std::size_t vertices = 0;  // of the pictures that it holds, from the first
-  std::uint64_t sum = 0;     // the look and those pictures, as `_under` sums them up
-  int idleFor = 0;
-};
-
 Painter::Painter(Keeping keeping)
     : _pictureProgram(Link(PICTURE_SHADER)), _maskProgram(Link(MASK_SHADER)), _keeping(keeping) {
   for (const GLuint attribute : {POSITION, UV, TINT}) glEnableVertexAttribArray(attribute);
@@ -271,28 +263,19 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     glDisable(GL_SCISSOR_TEST);
     Fill(BLACK);
   }
-  const Under under = _keeping == Keeping::NOTHING || whole ? Under{} : ChooseBackdrop({all.width, all.height});
-  if (under.isTaken) parts = {all};
-  const std::size_t vertices = _under.size() * 3;
+  std::size_t vertices = 0;
+  for (const DrawList::Batch& batch : _list.Batches()) vertices += batch.triangles.size();
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& part : parts) {
     glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
-    if (under.vertices > 0 && !under.isTaken) {
-      glDisable(GL_BLEND);
-      glDisable(GL_STENCIL_TEST);
-      DrawScreenful(_backdrop->picture);
-      _filled += static_cast<double>(part.width) * part.height;
-    } else if (_list.Background()) {
+    // What an opaque picture hides all over the part is left out, the scene's colour too.
+    const std::size_t hidden = whole || _keeping == Keeping::NOTHING ? 0 : 3 * _damage.HiddenIn(part);
+    if (_list.Background() && hidden == 0) {
       Fill(*_list.Background());
       _filled += static_cast<double>(part.width) * part.height;
     }
     MarkMasks(part, frame);
-    if (under.isTaken) {
-      DrawPictures(part, frame, 0, under.vertices);
-      _backdrop->picture.Bind();
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frame.x, frame.y, frame.width, frame.height);
-    }
-    DrawPictures(part, frame, under.vertices, vertices);
+    DrawPictures(part, frame, hidden, vertices);
   }
   glDisable(GL_SCISSOR_TEST);
   if (_frame) Show(surface, viewport);
@@ -301,7 +284,8 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   return figures;
 }
 
-// What is drawn over each tile, in order: the scene's colour, the masks, then the pictures.
+// What is drawn over each tile, in order: the scene's colour, the masks, then the pictures that no opaque
+// picture over them hides.
 std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewport) {
   const float density = DensityOf(viewport);
   _damage.Begin({viewport.width, viewport.height}, density);
@@ -315,70 +299,36 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   }
   if (std::exchange(_look, scene) != scene) _damage.Forget();
 
-  const std::vector<std::uint64_t> before = std::exchange(_under, {});
-  std::vector<int> stillFor = std::exchange(_stillFor, {});
-  std::uint64_t under = scene;
+  std::uint32_t order = 0;
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    if (!batch.state.blended && !batch.state.masks.layers) {
+      for (std::size_t i = 0; i + 5 < batch.triangles.size(); i += 6) {
+        if (const std::optional<Rect> inside = UprightInside(&batch.triangles[i], batch.state.clip)) {
+          _damage.Cover(order + static_cast<std::uint32_t>(i / 3), *inside);
+        }
+      }
+    }
+    order += static_cast<std::uint32_t>(batch.triangles.size() / 3);
+  }
+
+  order = 0;
   for (const bool isMask : {true, false}) {
     for (const DrawList::Batch& batch : isMask ? _list.MaskBatches() : _list.Batches()) {
       const std::uint64_t version = batch.texture ? _uploads.at(batch.texture.get()).version : 0;
       const std::uint64_t state = SumOf(batch.state, version, isMask);
       for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
         const std::uint64_t triangle = SumOf(state, &batch.triangles[i]);
-        under = Mix(under, triangle);
-        if (!isMask) {
-          const std::size_t at = _under.size();
-          _under.push_back(under);
-          _stillFor.push_back(at < before.size() && before[at] == under && !batch.state.masks.layers ? stillFor[at] + 1
-                                                                                                     : 0);
-        }
+        const std::uint32_t drawn = isMask ? Damage::UNHIDDEN : order++;
         Rect extent = ExtentOf(&batch.triangles[i]);
         if (batch.state.clip) {
           extent = {glm::max(extent.min, batch.state.clip->min), glm::min(extent.max, batch.state.clip->max)};
           if (glm::any(glm::greaterThan(extent.min, extent.max))) continue;
         }
-        _damage.Add(triangle, extent);
+        _damage.Add(triangle, extent, drawn);
       }
     }
   }
   return _damage.End();
-}
-
-// The backdrop holds the longest run of pictures from the bottom that has stood still for a while, if it
-// spares enough; masked ones stay out, since it keeps no stencil. A backdrop that still shows what the
-// frame has at the bottom is used, and taken again only when more has come to stand still over it.
-Painter::Under Painter::ChooseBackdrop(glm::ivec2 size) {
-  std::size_t still = 0;  // triangles
-  while (still < _stillFor.size() && _stillFor[still] >= STILL_DRAWINGS) ++still;
-  const std::size_t held = _backdrop && _backdrop->size == size && _backdrop->vertices <= 3 * _under.size() &&
-                                   _under[_backdrop->vertices / 3 - 1] == _backdrop->sum
-                               ? _backdrop->vertices / 3
-                               : 0;
-  if (still > held && ScreenfulsIn(3 * held, 3 * still) >= (held > 0 ? GROWTH_WORTH : BACKDROP_WORTH)) {
-    if (!_backdrop || _backdrop->size != size) _backdrop = std::make_unique<Backdrop>(size);
-    _backdrop->vertices = 3 * still;
-    _backdrop->sum = _under[still - 1];
-    _backdrop->idleFor = 0;
-    return {.vertices = 3 * still, .isTaken = true};
-  }
-  if (held > 0) {
-    _backdrop->idleFor = 0;
-    return {.vertices = 3 * held};
-  }
-  if (_backdrop && ++_backdrop->idleFor > IDLE_DRAWINGS) _backdrop.reset();
-  return {};
-}
-
-double Painter::ScreenfulsIn(std::size_t from, std::size_t to) const {
-  constexpr Rect SCREEN{{0, 0}, SCREEN_SIZE};
-  double area = 0;
-  std::size_t start = 0;
-  for (const DrawList::Batch& batch : _list.Batches()) {
-    const std::size_t first = std::clamp(from, start, start + batch.triangles.size()) - start;
-    const std::size_t last = std::clamp(to, start, start + batch.triangles.size()) - start;
-    for (std::size_t i = first; i + 2 < last; i += 3) area += AreaInside(&batch.triangles[i], SCREEN);
-    start += batch.triangles.size();
-  }
-  return area / (SCREEN_SIZE.x * SCREEN_SIZE.y);
 }
 
 void Painter::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame ? _frame->framebuffer : 0); }
@@ -470,13 +420,8 @@ void Painter::Show(glm::ivec2 surface, PixelRect viewport) {
     Fill(BLACK);
   }
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  DrawScreenful(_frame->color);
-}
-
-// Covers the viewport with a picture of its size, pixel for pixel.
-void Painter::DrawScreenful(const GlTexture& picture) {
   glUseProgram(_pictureProgram);
-  picture.Bind();
+  _frame->color.Bind();
   const std::array<DrawList::Vertex, 6> quad{{{{0, 0}, {0, 0}, DrawList::NO_TINT},
                                               {{SCREEN_SIZE.x, 0}, {1, 0}, DrawList::NO_TINT},
                                               {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},

@@ -15,10 +15,8 @@
 // It keeps the last frame and draws again only the rectangles in which it changed: in the surface itself
 // when that keeps its pixels from one frame to the next, else in a framebuffer of its own that it copies
 // to the surface. Redrawing everything every frame gives the same pixels.
-//
-// The pictures at the bottom of the frame that have stood still for a while, when they are worth it, are
-// also kept in a picture of their own, the backdrop, which a frame copies where it changed in place of
-// drawing them again, layer over layer.
+// Where an opaque picture hides what is under it over whole tiles, that is neither drawn nor counted as
+// changed.
 class Painter {
  public:
   enum class Keeping {
@@ -55,21 +53,10 @@ class Painter {
     std::uint64_t version = 0;
   };
   struct Target;
-  struct Backdrop;
-
-  // The pictures' vertices that the backdrop holds or is to hold, from the first, and whether it is to
-  // take them now.
-  struct Under {
-    std::size_t vertices = 0;
-    bool isTaken = false;
-  };
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
-  Under ChooseBackdrop(glm::ivec2 size);
-  double ScreenfulsIn(std::size_t from, std::size_t to) const;
   void MarkMasks(PixelRect part, PixelRect frame);
   void DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to);
-  void DrawScreenful(const GlTexture& picture);
   void Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
               std::span<const DrawList::Vertex> vertices);
   void Bind(const TexturePtr& texture);
@@ -83,11 +70,6 @@ class Painter {
   GLuint _pictureProgram, _maskProgram;
   Keeping _keeping;
   std::unique_ptr<Target> _frame;
-  std::unique_ptr<Backdrop> _backdrop;
-  // For each triangle of the pictures, in the order drawn: the sum of the look and everything up to it, and
-  // for how many drawings that sum has stayed the same.
-  std::vector<std::uint64_t> _under;
-  std::vector<int> _stillFor;
   Damage _damage;
   std::uint64_t _look = 0;  // the surface's size and the scene's colour
   double _filled = 0;
