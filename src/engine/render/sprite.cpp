@@ -1,7 +1,6 @@
 #include "engine/render/sprite.h"
 
 #include <mutex>
-#include <ranges>
 
 #include "engine/base/fault.h"
 #include "engine/render/bitmap.h"
@@ -40,7 +39,9 @@ Sprite::Cells Sprite::CellsOf(const ResourceIndex::Cells& cells, Vec2 pixels) {
   if (cells.kept.empty()) return {};
   Cells shares{.clearEdge = cells.clearEdge};
   for (const int column : cells.columns) shares.columns.push_back(static_cast<float>(column) / pixels.x);
-  for (const int row : cells.rows | std::views::reverse) shares.rows.push_back(1 - static_cast<float>(row) / pixels.y);
+  for (auto row = cells.rows.rbegin(); row != cells.rows.rend(); ++row) {
+    shares.rows.push_back(1 - static_cast<float>(*row) / pixels.y);
+  }
   const std::size_t across = shares.columns.size() - 1, down = shares.rows.size() - 1;
   shares.kept.resize(cells.kept.size());
   for (std::size_t row = 0; row < down; ++row) {
