@@ -261,6 +261,7 @@ TEST_F(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
       {"Images/Etc/alarm_room", {640.37f, 359.81f}, 0, {-1, 1.05f}},
       {"Images/Etc/transform_rays", {640, 360}, 0, {1, 1}},
       {"Images/Etc/transform_rays", {700.1f, 300.6f}, 0, {0.75f, 0.8f}},
+      {"Images/Etc/transform_rays", {640.5f, 360}, -15, {1, 1}},  // its edges, which show, are off the screen
       {"Images/Game/night_car_parked", {655.5f, 340.25f}, 33, {1.3f, 1.1f}},
       {"Images/Game/night_car_parked", {611.2f, 377.7f}, -71.3f, {0.75f, 0.72f}},
       {"Images/Game/rainbow_arch", {500.25f, 410.5f}, 179, {2.5f, -1.5f}},

@@ -49,6 +49,15 @@ std::uint32_t Pack(Color tint) {
   return byte(tint.r) | byte(tint.g) << 8 | byte(tint.b) << 16 | byte(1) << 24;
 }
 
+// Whether the screen lies inside the quad with a margin, so that none of its pixels falls near the quad's edges.
+bool Covers(const Affine& toScreen, Rect quad) {
+  constexpr Vec2 MARGIN{1, 1};
+  const Affine toQuad = toScreen.Inverse();
+  const std::array corners{SCREEN.min - MARGIN, Vec2(SCREEN.max.x, SCREEN.min.y) + Vec2(MARGIN.x, -MARGIN.y),
+                           SCREEN.max + MARGIN, Vec2(SCREEN.min.x, SCREEN.max.y) + Vec2(-MARGIN.x, MARGIN.y)};
+  return std::ranges::all_of(corners, [&](Vec2 corner) { return quad.Contains(toQuad * corner); });
+}
+
 // Exactly `from` at 0 and `to` at 1, so that a grid's outer lines fall on the quad's own edges.
 Vec2 Between(Vec2 from, Vec2 to, Vec2 share) { return (1.0f - share) * from + share * to; }
 
@@ -90,8 +99,10 @@ void DrawList::Draw(const Sprite& sprite, const Affine& transform, Color tint) {
   State state = _state;
   const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
   const float area = std::abs(toScreen.Determinant()) * _pixelsPerUnit * _pixelsPerUnit;
+  // At an angle, the cells' outer edges may round otherwise than the quad's, which shows only where the picture's
+  // outermost pixels do and the screen has pixels there.
   if (!sprite._opaque && !sprite._cells.kept.empty() && area >= LEAST_CELL_AREA &&
-      (isUpright || sprite._cells.clearEdge)) {
+      (isUpright || sprite._cells.clearEdge || Covers(toScreen, sprite._quad))) {
     AppendCells(sprite, state, toScreen, packed);
     return;
   }
