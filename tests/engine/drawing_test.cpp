@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "support/whole_picture.h"
 
 namespace {
 
@@ -235,19 +235,6 @@ TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   EXPECT_TRUE((Rect{{200, 200}, {600, 400}}.Contains(box.min) && Rect{{200, 200}, {601, 401}}.Contains(box.max)));
   EXPECT_GT(box.Size().y, 120);
 }
-
-// Draws a picture as one quad over its trimmed rectangle, clear cells and all.
-class WholePicture final : public Renderer {
- public:
-  Rect Bounds() const override { return sprite->Bounds(); }
-  void Draw(DrawList& list) override {
-    const Rect quad = sprite->Quad();
-    const std::array corners{quad.min, Vec2(quad.max.x, quad.min.y), quad.max, Vec2(quad.min.x, quad.max.y)};
-    list.DrawPart(*sprite, GetNode().WorldTransform(), color, corners);
-  }
-
-  SpritePtr sprite;
-};
 
 TEST_F(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
   struct Case {
