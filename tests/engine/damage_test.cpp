@@ -45,4 +45,38 @@ TEST(DamageTest, FindsOnlyWhatChangedInAFewRectanglesThatNeverOverlap) {
   EXPECT_EQ(Frame(damage, {{600, 300}}, 3).size(), 1u);
 }
 
+TEST(DamageTest, ACoverHidesOnlyTheTilesWhosePixelsItCoversWhole) {
+  struct Case {
+    Rect cover;
+    PixelRect part;
+    std::uint32_t hidden;
+  };
+  for (const auto& [cover, part, hidden] : std::initializer_list<Case>{
+           {{{64, 64}, {192, 128}}, {64, 64, 128, 64}, 5},        // on the tiles' edges
+           {{{64.5f, 64}, {192, 128}}, {64, 64, 128, 64}, 0},     // the first column's centres half a pixel out
+           {{{64.4f, 64}, {192, 128}}, {64, 64, 128, 64}, 5},     // inside every centre still
+           {{{64, 64}, {192, 128}}, {64, 64, 160, 64}, 0},        // the part reaches past it
+           {{{1270, 700}, {1300, 800}}, {1248, 704, 32, 16}, 0},  // the last tiles, cut short by the edge
+           {{{1240, 700}, {1300, 800}}, {1248, 704, 32, 16}, 5},
+       }) {
+    Damage damage;
+    damage.Begin(SIZE, 1);
+    damage.Cover(hidden > 0 ? hidden : 5, cover);
+    damage.End();
+    EXPECT_EQ(damage.HiddenIn(part), hidden) << cover.min.x << ' ' << part.width;
+  }
+
+  Damage damage;
+  const auto frame = [&](Vec2 under) {
+    damage.Begin(SIZE, 1);
+    damage.Cover(1, {{0, 0}, {640, 720}});
+    damage.Add(7, {under, under + Vec2(10)}, 0);
+    damage.Add(8, {{0, 0}, {640, 720}}, 1);
+    return damage.End();
+  };
+  frame({100, 100});
+  EXPECT_TRUE(frame({300, 300}).empty()) << "what moves under the cover changes nothing";
+  EXPECT_FALSE(frame({700, 300}).empty());
+}
+
 }  // namespace

@@ -325,6 +325,38 @@ TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
   }
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
+  for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
+    SCOPED_TRACE(static_cast<int>(redrawing));
+    Window kept{{.offscreen = true, .redrawing = redrawing}};
+    const Ref<Node> hidden = Square({500, 400}, "color: '#ff0000'");
+    hidden->SetScale(0.5f);
+    const Ref<Node> cover = Square({500, 400}, "color: '#0000ff', order: 1");
+    cover->SetScale(3);
+    const Ref<Node> over = Square({520, 420}, "color: '#00ff00', order: 2");
+    over->SetScale(0.3f);
+    over->Get<SpriteRenderer>()->color.a = 0.5f;
+    const auto movedAndDrawn = [&](Vec2 to) {
+      hidden->SetPosition(to);
+      kept.Draw();
+      const Texture changes = kept.ReadPixels();
+      const double overdraw = kept.Overdraw();
+      kept.DrawWhole();
+      EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
+      return overdraw;
+    };
+    movedAndDrawn({500, 400});
+    EXPECT_EQ(movedAndDrawn({460, 370}), 0) << "under the cover";
+    EXPECT_GT(movedAndDrawn({340, 400}), 0) << "it shows at the cover's edge";
+    EXPECT_GT(movedAndDrawn({200, 400}), 0) << "out in the open";
+    cover->SetRotation(10);  // a cover that does not stand upright hides nothing
+    movedAndDrawn({460, 370});
+    EXPECT_GT(movedAndDrawn({480, 390}), 0);
+    for (const Ref<Node>& node : {hidden, cover, over}) node->Destroy();
+    Step();
+  }
+}
+
 TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
   const auto repeat = [](std::string_view piece, std::size_t bytes) {
     std::string text;

@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -74,18 +75,45 @@ void Damage::Begin(glm::ivec2 size, float density) {
   _density = density;
   _tiles = (size + TILE - 1) / TILE;
   _now.assign(static_cast<std::size_t>(_tiles.x) * _tiles.y, 0);
+  _hidden.assign(_now.size(), 0);
+}
+
+// A tile is hidden when the centre of each of its pixels is inside the cover, away from its edges.
+void Damage::Cover(std::uint32_t order, Rect inside) {
+  constexpr float MARGIN = 1.0f / 16;
+  const Vec2 low = inside.min * _density + MARGIN, high = inside.max * _density - MARGIN;
+  const glm::ivec2 first(glm::max(glm::ceil((low - 0.5f) / static_cast<float>(TILE)), 0.0f));
+  const auto fits = [&](int tile, int axis) {
+    return static_cast<float>(std::min((tile + 1) * TILE, _size[axis])) - 0.5f <= high[axis];
+  };
+  for (int y = first.y; y < _tiles.y && fits(y, 1); ++y) {
+    for (int x = first.x; x < _tiles.x && fits(x, 0); ++x) {
+      _hidden[static_cast<std::size_t>(y) * _tiles.x + x] = order;
+    }
+  }
 }
 
 // A pixel is touched only by what overlaps it, so a margin of one pixel covers the rounding.
-void Damage::Add(std::uint64_t what, Rect extent) {
+void Damage::Add(std::uint64_t what, Rect extent, std::uint32_t order) {
   const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(extent.min * _density)) - 1, 0) / TILE;
   const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(extent.max * _density)) + 1, _size - 1) / TILE;
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) {
-      std::uint64_t& tile = _now[static_cast<std::size_t>(y) * _tiles.x + x];
-      tile = Mix(tile, what);
+      const std::size_t i = static_cast<std::size_t>(y) * _tiles.x + x;
+      if (order < _hidden[i]) continue;
+      _now[i] = Mix(_now[i], what);
     }
   }
+}
+
+std::uint32_t Damage::HiddenIn(PixelRect part) const {
+  std::uint32_t hidden = std::numeric_limits<std::uint32_t>::max();
+  for (int y = part.y / TILE; y < std::min((part.y + part.height + TILE - 1) / TILE, _tiles.y); ++y) {
+    for (int x = part.x / TILE; x < std::min((part.x + part.width + TILE - 1) / TILE, _tiles.x); ++x) {
+      hidden = std::min(hidden, _hidden[static_cast<std::size_t>(y) * _tiles.x + x]);
+    }
+  }
+  return hidden == std::numeric_limits<std::uint32_t>::max() ? 0 : hidden;
 }
 
 std::vector<PixelRect> Damage::End() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -8,6 +9,7 @@
 
 // Finds where a drawing differs from the one before it. The drawing is cut into square tiles, and each tile
 // sums up, in order, everything that is drawn over it; a tile whose sum is the same shows the same pixels.
+// What an opaque picture covers over a whole tile, before it, is hidden there and leaves the sum alone.
 // For the engine's own use.
 class Damage {
  public:
@@ -16,8 +18,17 @@ class Damage {
   // Starts a drawing of `size` pixels, `density` pixels to a screen unit. A new size changes everything.
   void Begin(glm::ivec2 size, float density);
 
-  // Something drawn over `extent`, in screen units, and summed up as `what`.
-  void Add(std::uint64_t what, Rect extent);
+  // An opaque picture, the `order`th thing drawn, that hides everything before it over `inside`. Give every
+  // one before adding anything.
+  void Cover(std::uint32_t order, Rect inside);
+
+  // Something drawn over `extent`, in screen units, and summed up as `what`: the `order`th thing drawn, or
+  // something that nothing hides.
+  void Add(std::uint64_t what, Rect extent, std::uint32_t order = UNHIDDEN);
+  static constexpr std::uint32_t UNHIDDEN = std::numeric_limits<std::uint32_t>::max();
+
+  // How many things drawn first are hidden all over `part`, a rectangle of pixels.
+  std::uint32_t HiddenIn(PixelRect part) const;
 
   // The next drawing counts as changed everywhere.
   void Forget() { _before.clear(); }
@@ -29,6 +40,7 @@ class Damage {
   glm::ivec2 _size{0, 0}, _tiles{0, 0};
   float _density = 1;
   std::vector<std::uint64_t> _now, _before;
+  std::vector<std::uint32_t> _hidden;  // for each tile, how many things drawn first a cover hides
 };
 
 // Mixes `value` into `sum` so that the order counts.

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
 
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
@@ -97,6 +98,22 @@ void Fill(Color color) {
 Rect ExtentOf(const DrawList::Vertex* corners) {
   return {glm::min(glm::min(corners[0].position, corners[1].position), corners[2].position),
           glm::max(glm::max(corners[0].position, corners[1].position), corners[2].position)};
+}
+
+// What the quad of two triangles, as a picture is drawn, covers, if it stands upright.
+std::optional<Rect> UprightInside(const DrawList::Vertex* corners, const std::optional<Rect>& clip) {
+  const Rect box = {glm::min(ExtentOf(corners).min, ExtentOf(corners + 3).min),
+                    glm::max(ExtentOf(corners).max, ExtentOf(corners + 3).max)};
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at = corners[i].position;
+    if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return std::nullopt;
+  }
+  // The two halves of one rectangle share a diagonal, and each has a corner of its own.
+  const Vec2 diagonal = corners[0].position - corners[2].position, across = corners[1].position - corners[5].position;
+  if (diagonal.x == 0 || diagonal.y == 0 || across.x == 0 || across.y == 0) return std::nullopt;
+  if (corners[3].position != corners[0].position || corners[4].position != corners[2].position) return std::nullopt;
+  if (!clip) return box;
+  return Rect{glm::max(box.min, clip->min), glm::min(box.max, clip->max)};
 }
 
 // The area of a triangle, in screen units, that falls inside `box`.
@@ -246,15 +263,19 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     glDisable(GL_SCISSOR_TEST);
     Fill(BLACK);
   }
+  std::size_t vertices = 0;
+  for (const DrawList::Batch& batch : _list.Batches()) vertices += batch.triangles.size();
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& part : parts) {
     glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
-    if (_list.Background()) {
+    // What an opaque picture hides all over the part is left out, the scene's colour too.
+    const std::size_t hidden = whole || _keeping == Keeping::NOTHING ? 0 : 3 * _damage.HiddenIn(part);
+    if (_list.Background() && hidden == 0) {
       Fill(*_list.Background());
       _filled += static_cast<double>(part.width) * part.height;
     }
     MarkMasks(part, frame);
-    DrawPictures(part, frame);
+    DrawPictures(part, frame, hidden, vertices);
   }
   glDisable(GL_SCISSOR_TEST);
   if (_frame) Show(surface, viewport);
@@ -263,7 +284,8 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   return figures;
 }
 
-// What is drawn over each tile, in order: the scene's colour, the masks, then the pictures.
+// What is drawn over each tile, in order: the scene's colour, the masks, then the pictures that no opaque
+// picture over them hides.
 std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewport) {
   const float density = DensityOf(viewport);
   _damage.Begin({viewport.width, viewport.height}, density);
@@ -277,17 +299,32 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   }
   if (std::exchange(_look, scene) != scene) _damage.Forget();
 
+  std::uint32_t order = 0;
+  for (const DrawList::Batch& batch : _list.Batches()) {
+    if (!batch.state.blended && !batch.state.masks.layers) {
+      for (std::size_t i = 0; i + 5 < batch.triangles.size(); i += 6) {
+        if (const std::optional<Rect> inside = UprightInside(&batch.triangles[i], batch.state.clip)) {
+          _damage.Cover(order + static_cast<std::uint32_t>(i / 3), *inside);
+        }
+      }
+    }
+    order += static_cast<std::uint32_t>(batch.triangles.size() / 3);
+  }
+
+  order = 0;
   for (const bool isMask : {true, false}) {
     for (const DrawList::Batch& batch : isMask ? _list.MaskBatches() : _list.Batches()) {
       const std::uint64_t version = batch.texture ? _uploads.at(batch.texture.get()).version : 0;
       const std::uint64_t state = SumOf(batch.state, version, isMask);
       for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
+        const std::uint64_t triangle = SumOf(state, &batch.triangles[i]);
+        const std::uint32_t drawn = isMask ? Damage::UNHIDDEN : order++;
         Rect extent = ExtentOf(&batch.triangles[i]);
         if (batch.state.clip) {
           extent = {glm::max(extent.min, batch.state.clip->min), glm::min(extent.max, batch.state.clip->max)};
           if (glm::any(glm::greaterThan(extent.min, extent.max))) continue;
         }
-        _damage.Add(SumOf(state, &batch.triangles[i]), extent);
+        _damage.Add(triangle, extent, drawn);
       }
     }
   }
@@ -313,15 +350,21 @@ void Painter::MarkMasks(PixelRect part, PixelRect frame) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   for (const DrawList::Batch& batch : _list.MaskBatches()) {
     glStencilMask(batch.state.masks.layers);
-    Submit(batch, part, frame);
+    Submit(batch, part, frame, batch.triangles);
   }
   glStencilMask(0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void Painter::DrawPictures(PixelRect part, PixelRect frame) {
+// The pictures' vertices from `from` to `to`, counted through the batches in order.
+void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to) {
   glUseProgram(_pictureProgram);
+  std::size_t start = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
+    const std::size_t first = std::clamp(from, start, start + batch.triangles.size()) - start;
+    const std::size_t last = std::clamp(to, start, start + batch.triangles.size()) - start;
+    start += batch.triangles.size();
+    if (first == last) continue;
     const MaskTest masks = batch.state.masks;
     PixelRect clipped = part;
     if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, frame));
@@ -330,22 +373,23 @@ void Painter::DrawPictures(PixelRect part, PixelRect frame) {
     Switch(GL_STENCIL_TEST, masks.layers != 0);
     if (masks.layers != 0) glStencilFunc(GL_EQUAL, masks.inside, masks.layers);
     glScissor(frame.x + clipped.x, frame.y + clipped.y, clipped.width, clipped.height);
-    Submit(batch, clipped, frame);
+    Submit(batch, clipped, frame, std::span(batch.triangles).subspan(first, last - first));
   }
 }
 
-void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame) {
+void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
+                     std::span<const DrawList::Vertex> vertices) {
   batch.texture ? Bind(batch.texture) : _pages.Bind(batch.state.page);
-  const DrawList::Vertex& first = batch.triangles.front();
+  const DrawList::Vertex& first = vertices.front();
   glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
   glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
   glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.triangles.size()));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 
   const float density = DensityOf(frame);
   const Rect box{Vec2(part.x, part.y) / density, Vec2(part.x + part.width, part.y + part.height) / density};
   float area = 0;
-  for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) area += AreaInside(&batch.triangles[i], box);
+  for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) area += AreaInside(&vertices[i], box);
   _filled += static_cast<double>(area) * density * density;
 }
 

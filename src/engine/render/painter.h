@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/damage.h"
@@ -14,6 +15,8 @@
 // It keeps the last frame and draws again only the rectangles in which it changed: in the surface itself
 // when that keeps its pixels from one frame to the next, else in a framebuffer of its own that it copies
 // to the surface. Redrawing everything every frame gives the same pixels.
+// Where an opaque picture hides what is under it over whole tiles, that is neither drawn nor counted as
+// changed.
 class Painter {
  public:
   enum class Keeping {
@@ -53,8 +56,9 @@ class Painter {
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
   void MarkMasks(PixelRect part, PixelRect frame);
-  void DrawPictures(PixelRect part, PixelRect frame);
-  void Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame);
+  void DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to);
+  void Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
+              std::span<const DrawList::Vertex> vertices);
   void Bind(const TexturePtr& texture);
   void Upload(const TexturePtr& texture);
   void Show(glm::ivec2 surface, PixelRect viewport);
