@@ -5,7 +5,7 @@ from types import SimpleNamespace
 from bake_case import PROJECT, BakeCase
 from PIL import Image
 
-from bake import atlas, pictures
+from bake import atlas, cells, pictures
 from bake.errors import Where
 from bake.packing import read_page
 from bake.raster import Picture, Raster
@@ -31,6 +31,40 @@ class PicturesTest(BakeCase):
         self.assertEqual((entry["quad"], entry["rect"][2:]), ([9.5, 9.5, 30.5, 40.5], [42, 62]))
         self.assertFalse(entry["opaque"])
         self.assertEqual(self.pixel(index, "Images/Game/glass", 5, 5), (128,) * 4)
+
+    def test_cells_hold_all_that_shows_and_what_filtering_reads_round_it(self):
+        random.seed(5)
+        for width, height, spots, pixels_per_texel in ((300, 200, 3, 1), (517, 133, 12, 0.667), (64, 700, 1, 2)):
+            image = Image.new("RGBA", (width, height))
+            shown = [(random.randrange(width), random.randrange(height)) for _ in range(spots)]
+            for x, y in shown:
+                image.putpixel((x, y), (0, 0, 1, 1))
+            entry = cells.cells(image, pixels_per_texel)
+            boxes = cells.kept_boxes(entry)
+            for x, y in shown:
+                for dx in range(-cells.REACH, cells.REACH + 1):
+                    for dy in range(-cells.REACH, cells.REACH + 1):
+                        near = (min(max(x + dx, 0), width - 1), min(max(y + dy, 0), height - 1))
+                        kept = any(l <= near[0] < r and t <= near[1] < b for l, t, r, b in boxes)
+                        self.assertTrue(kept, (width, height, x, y, dx, dy))
+            kept_area = sum((right - left) * (bottom - top) for left, top, right, bottom in boxes)
+            self.assertLess(kept_area, width * height / 2)
+            count = (len(entry["columns"]) - 1) * (len(entry["rows"]) - 1)
+            self.assertEqual(len(entry["kept"]), -(-count // 4))
+
+    def test_a_large_picture_that_is_mostly_clear_gets_cells_and_one_that_is_full_does_not(self):
+        self.write(
+            "shell/Images/Game/dots.svg",
+            '<svg data-scale="1"><symbol id="apart" viewBox="0 0 600 400">'
+            '<circle cx="40" cy="40" r="30" fill="#f00"/><circle cx="560" cy="360" r="30" fill="#f00"/></symbol>'
+            '<symbol id="edge" viewBox="0 0 600 400" data-trim="no">'
+            '<circle cx="0" cy="0" r="30" fill="#f00"/><circle cx="560" cy="360" r="30" fill="#f00"/></symbol>'
+            '<symbol id="full" viewBox="0 0 600 400"><ellipse cx="300" cy="200" rx="300" ry="200"/></symbol></svg>',
+        )
+        found = self.bake()["pictures"]
+        edges = [found[f"Images/Game/{name}"]["cells"]["clearEdge"] for name in ("apart", "edge")]
+        self.assertEqual(edges, [True, False])
+        self.assertNotIn("cells", found["Images/Game/full"])
 
     def test_tiles_are_opaque_and_extruded_and_backgrounds_have_their_own_page(self):
         self.write(

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "support/whole_picture.h"
 
 namespace {
 
@@ -233,6 +234,59 @@ TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   const Rect box = Find(BLUE).box;
   EXPECT_TRUE((Rect{{200, 200}, {600, 400}}.Contains(box.min) && Rect{{200, 200}, {601, 401}}.Contains(box.max)));
   EXPECT_GT(box.Size().y, 120);
+}
+
+TEST_F(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
+  struct Case {
+    const char* picture;
+    Vec2 at;
+    float degrees;
+    Vec2 scale;
+  };
+  const Case cases[] = {
+      {"Images/Etc/alarm_room", {640, 360}, 0, {1, 1}},
+      {"Images/Etc/alarm_room", {640.37f, 359.81f}, 0, {-1, 1.05f}},
+      {"Images/Etc/transform_rays", {640, 360}, 0, {1, 1}},
+      {"Images/Etc/transform_rays", {700.1f, 300.6f}, 0, {0.75f, 0.8f}},
+      {"Images/Etc/transform_rays", {640.5f, 360}, -15, {1, 1}},  // its edges, which show, are off the screen
+      {"Images/Game/night_car_parked", {655.5f, 340.25f}, 33, {1.3f, 1.1f}},
+      {"Images/Game/night_car_parked", {611.2f, 377.7f}, -71.3f, {0.75f, 0.72f}},
+      {"Images/Game/rainbow_arch", {500.25f, 410.5f}, 179, {2.5f, -1.5f}},
+  };
+  Build(
+      "{position: [640, 360], scale: [12.8, 7.2], SpriteRenderer: {sprite: Images/Common/white, order: -1, "
+      "color: '#4080c0'}}");
+  const Ref<Node> cells = Build("{SpriteRenderer: {color: '#ffffffe0'}}");
+  const Ref<Node> whole = Node::Create("Whole");
+  const Ref<WholePicture> wholePicture = whole->Add<WholePicture>();
+  wholePicture->color = cells->Get<SpriteRenderer>()->color;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} at {} {} turned {} scaled {} {}", test.picture, test.at.x, test.at.y, test.degrees,
+                             test.scale.x, test.scale.y));
+    for (const Ref<Node>& node : {cells, whole}) {
+      node->SetPosition(test.at);
+      node->SetRotation(test.degrees);
+      node->SetScale(test.scale);
+    }
+    cells->Get<SpriteRenderer>()->sprite = wholePicture->sprite = Sprite::Load(test.picture);
+    whole->SetActive(false);
+    cells->SetActive(true);
+    window.DrawWhole();
+    const Texture byCells = window.ReadPixels();
+    const double cellsFill = window.Overdraw();
+    cells->SetActive(false);
+    whole->SetActive(true);
+    window.DrawWhole();
+    const Texture drawnWhole = window.ReadPixels();
+
+    EXPECT_LT(cellsFill, window.Overdraw() - 0.02);  // the clear cells were left out
+    int worst = 0;
+    for (std::size_t i = 0; i < byCells.Pixels().size(); ++i) {
+      const Pixel p = byCells.Pixels()[i], q = drawnWhole.Pixels()[i];
+      worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+    EXPECT_LE(worst, 1);
+  }
 }
 
 // Each way of keeping the frame draws again only what changed, and shows the same as drawing it whole.

@@ -4,15 +4,18 @@ import json
 import math
 from pathlib import PurePosixPath
 
+from PIL import Image
+
 from . import atlas
 from .cache import code_digest, digest
+from .cells import cells
 from .errors import BakeError, Where
 from .library import Library
 from .output import link_or_copy
 from .raster import DEFAULT_SCALE, Picture, rasterize
 from .svg import Document
 
-_CODE = code_digest("pictures.py", "atlas.py", "library.py", "packing.py", "raster.py", "svg.py")
+_CODE = code_digest("pictures.py", "atlas.py", "cells.py", "library.py", "packing.py", "raster.py", "svg.py")
 
 
 def run(bake):
@@ -101,11 +104,14 @@ def _write_atlas(bake, name, pictures, origins, folder):
     rasters = _rasterize_all(bake, f"pictures of {name}", pictures)
     pages = atlas.pack(rasters)
     page_files = bake.map(f"pages of {name}", lambda page: _page_file(bake.cache, page), pages)
+    grids = dict(zip((raster.key for raster in rasters), bake.map(f"cells of {name}", _cells_of, rasters)))
     places = {}
     for number, (page, file) in enumerate(zip(pages, page_files)):
         link_or_copy(file, folder / f"{number}.zst")
         for raster, x, y in page.places:
             places[raster.key] = {"page": number, "rect": [x, y, *raster.pixels], **raster.layout}
+            if grids[raster.key]:
+                places[raster.key]["cells"] = grids[raster.key]
     table = {
         "pages": [(page.width, page.height) for page in pages],
         "pictures": [
@@ -114,6 +120,14 @@ def _write_atlas(bake, name, pictures, origins, folder):
         ],
     }
     (folder / "atlas.json").write_text(json.dumps(table))
+
+
+def _cells_of(raster):
+    left, _, right, _ = raster.layout["quad"]
+    if raster.layout["opaque"] or min(raster.pixels) <= 0:
+        return None
+    with Image.open(raster.file) as image:
+        return cells(image, (right - left) / raster.pixels[0])
 
 
 def _page_file(cache, page):

@@ -18,6 +18,9 @@ constexpr std::size_t BATCH_REACH = 12;
 // Below this area, blending an opaque picture is cheaper than a draw call of its own.
 constexpr float UNBLENDED_AREA = 200 * 200;
 
+// Drawn smaller than this share of its own area, a picture's cells cost more in triangles than they spare.
+constexpr float LEAST_CELL_AREA = 0.5f;
+
 // Opaque tiles overlap by this much, so that rounding never opens a seam between them.
 constexpr float TILE_OVERLAP = 1.0f / 32;
 
@@ -45,6 +48,18 @@ std::uint32_t Pack(Color tint) {
   };
   return byte(tint.r) | byte(tint.g) << 8 | byte(tint.b) << 16 | byte(1) << 24;
 }
+
+// Whether the screen lies inside the quad with a margin, so that none of its pixels falls near the quad's edges.
+bool Covers(const Affine& toScreen, Rect quad) {
+  constexpr Vec2 MARGIN{1, 1};
+  const Affine toQuad = toScreen.Inverse();
+  const std::array corners{SCREEN.min - MARGIN, Vec2(SCREEN.max.x, SCREEN.min.y) + Vec2(MARGIN.x, -MARGIN.y),
+                           SCREEN.max + MARGIN, Vec2(SCREEN.min.x, SCREEN.max.y) + Vec2(-MARGIN.x, MARGIN.y)};
+  return std::ranges::all_of(corners, [&](Vec2 corner) { return quad.Contains(toQuad * corner); });
+}
+
+// Exactly `from` at 0 and `to` at 1, so that a grid's outer lines fall on the quad's own edges.
+Vec2 Between(Vec2 from, Vec2 to, Vec2 share) { return (1.0f - share) * from + share * to; }
 
 }  // namespace
 
@@ -82,8 +97,16 @@ void DrawList::Draw(const Sprite& sprite, const Affine& transform, Color tint) {
                                  {toScreen * Vec2(quad.min.x, quad.max.y), {uv.min.x, uv.max.y}, packed}}};
   const Rect extent = ExtentOf(corners);
   State state = _state;
+  const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+  const float area = std::abs(toScreen.Determinant()) * _pixelsPerUnit * _pixelsPerUnit;
+  // At an angle, the cells' outer edges may round otherwise than the quad's, which shows only where the picture's
+  // outermost pixels do and the screen has pixels there.
+  if (!sprite._opaque && !sprite._cells.kept.empty() && area >= LEAST_CELL_AREA &&
+      (isUpright || sprite._cells.clearEdge || Covers(toScreen, sprite._quad))) {
+    AppendCells(sprite, state, toScreen, packed);
+    return;
+  }
   if (sprite._opaque && tint.a >= 1 && _target == &_pictures) {
-    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
     if (isUpright && Encloses(extent, SCREEN) && !state.clip && !state.masks.layers) {
       _pictures.Clear();
       _background.reset();
@@ -109,17 +132,58 @@ void DrawList::DrawPart(const Sprite& sprite, const Affine& transform, Color tin
 }
 
 void DrawList::Append(const Sprite& sprite, const State& state, Rect extent, std::span<const Vertex> corners) {
-  if (!Overlap(extent, SCREEN) || (state.clip && !Overlap(extent, *state.clip))) return;
+  Batch* batch = BatchFor(sprite, state, extent);
+  if (!batch) return;
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    batch->triangles.push_back(corners[0]);
+    batch->triangles.push_back(corners[i - 1]);
+    batch->triangles.push_back(corners[i]);
+  }
+}
+
+// A quad for each cell that holds anything, in place of the whole one. Each corner of the grid is worked out
+// once and shared by the cells that meet there, so that they meet without a seam at any angle.
+void DrawList::AppendCells(const Sprite& sprite, const State& state, const Affine& toScreen, std::uint32_t tint) {
+  const Sprite::Cells& cells = sprite._cells;
+  const std::size_t across = cells.columns.size();
+  _gridCorners.clear();
+  for (const float row : cells.rows) {
+    for (const float column : cells.columns) {
+      const Vec2 share(column, row);
+      _gridCorners.push_back({toScreen * Between(sprite._quad.min, sprite._quad.max, share),
+                              Between(sprite._uv.min, sprite._uv.max, share), tint});
+    }
+  }
+  const auto cornersOf = [&](std::size_t cell) {
+    const std::size_t bottomLeft = cell / (across - 1) * across + cell % (across - 1);
+    return std::array{&_gridCorners[bottomLeft], &_gridCorners[bottomLeft + 1], &_gridCorners[bottomLeft + across + 1],
+                      &_gridCorners[bottomLeft + across]};
+  };
+  std::optional<Rect> extent;
+  for (std::size_t cell = 0; cell < cells.kept.size(); ++cell) {
+    if (!cells.kept[cell]) continue;
+    for (const Vertex* corner : cornersOf(cell)) {
+      extent = extent ? Rect{glm::min(extent->min, corner->position), glm::max(extent->max, corner->position)}
+                      : Rect{corner->position, corner->position};
+    }
+  }
+  Batch* batch = extent ? BatchFor(sprite, state, *extent) : nullptr;
+  if (!batch) return;
+  for (std::size_t cell = 0; cell < cells.kept.size(); ++cell) {
+    if (!cells.kept[cell]) continue;
+    const auto corners = cornersOf(cell);
+    for (const std::size_t i : {0, 1, 2, 0, 2, 3}) batch->triangles.push_back(*corners[i]);
+  }
+}
+
+DrawList::Batch* DrawList::BatchFor(const Sprite& sprite, const State& state, Rect extent) {
+  if (!Overlap(extent, SCREEN) || (state.clip && !Overlap(extent, *state.clip))) return nullptr;
   State wanted = state;
   wanted.page = sprite._page;
   wanted.texture = sprite._texture.get();
   Batch& batch = _target->BatchFor(wanted, extent);
   if (batch.triangles.empty()) batch.texture = sprite._texture;
-  for (std::size_t i = 2; i < corners.size(); ++i) {
-    batch.triangles.push_back(corners[0]);
-    batch.triangles.push_back(corners[i - 1]);
-    batch.triangles.push_back(corners[i]);
-  }
+  return &batch;
 }
 
 Vec2 DrawList::SnapToPixel(Vec2 world) const {

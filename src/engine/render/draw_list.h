@@ -80,11 +80,14 @@ class DrawList {
 
   void Record(Renderer& renderer);
   void Append(const Sprite& sprite, const State& state, Rect extent, std::span<const Vertex> corners);
+  void AppendCells(const Sprite& sprite, const State& state, const Affine& toScreen, std::uint32_t tint);
+  Batch* BatchFor(const Sprite& sprite, const State& state, Rect extent);
 
   Queue _pictures, _masks;
   Queue* _target = &_pictures;
   State _state;
   std::vector<Entry> _entries;
+  std::vector<Vertex> _gridCorners;
   std::uint8_t _markedLayers = 0;
   Affine _view;
   float _pixelsPerUnit = 1;

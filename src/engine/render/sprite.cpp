@@ -29,8 +29,27 @@ SpritePtr Sprite::Load(std::string_view path) {
   sprite->_uv = {Vec2(picture.pixels.min.x, picture.pixels.max.y) / pageSize,
                  Vec2(picture.pixels.max.x, picture.pixels.min.y) / pageSize};
   sprite->_opaque = picture.opaque;
+  sprite->_cells = CellsOf(picture.cells, picture.pixels.Size());
   sprite->_page = picture.page;
   return loaded.emplace(path, std::move(sprite)).first->second;
+}
+
+// The index counts a picture's pixels from its top-left corner, and a sprite its shares from the bottom-left.
+Sprite::Cells Sprite::CellsOf(const ResourceIndex::Cells& cells, Vec2 pixels) {
+  if (cells.kept.empty()) return {};
+  Cells shares{.clearEdge = cells.clearEdge};
+  for (const int column : cells.columns) shares.columns.push_back(static_cast<float>(column) / pixels.x);
+  for (auto row = cells.rows.rbegin(); row != cells.rows.rend(); ++row) {
+    shares.rows.push_back(1 - static_cast<float>(*row) / pixels.y);
+  }
+  const std::size_t across = shares.columns.size() - 1, down = shares.rows.size() - 1;
+  shares.kept.resize(cells.kept.size());
+  for (std::size_t row = 0; row < down; ++row) {
+    for (std::size_t column = 0; column < across; ++column) {
+      shares.kept[row * across + column] = cells.kept[(down - 1 - row) * across + column];
+    }
+  }
+  return shares;
 }
 
 SpritePtr Sprite::FromTexture(TexturePtr texture) {

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/texture.h"
+#include "engine/resources/index.h"
 
 // A picture with a size and a pivot, in design units.
 class Sprite {
@@ -30,11 +32,21 @@ class Sprite {
  private:
   friend class DrawList;
 
+  // A grid whose lines run right across the quad, as shares of it from its bottom-left corner, and which of its
+  // cells hold anything that shows, row by row from the bottom. Empty when the quad is drawn whole.
+  struct Cells {
+    std::vector<float> columns, rows;
+    std::vector<bool> kept;
+    bool clearEdge = false;
+  };
+  static Cells CellsOf(const ResourceIndex::Cells& cells, Vec2 pixels);
+
   std::string _name;
   Vec2 _size{}, _pivot{};
   Rect _quad;
   Rect _uv;  // the texture coordinates at the quad's two corners
   bool _opaque = false;
+  Cells _cells;
   int _page = -1;  // in the atlas, unless it has a texture of its own
   TexturePtr _texture;
 };

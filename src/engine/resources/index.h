@@ -13,12 +13,20 @@ struct ResourceIndex {
     std::string file, owner;
     int width = 0, height = 0;
   };
+  // A grid over a picture's pixels whose lines run right across it, in pixels from its top-left corner, both
+  // edges included, and which of its cells hold anything. Empty when all of them may.
+  struct Cells {
+    std::vector<int> columns, rows;
+    std::vector<bool> kept;  // row by row from the top, left to right
+    bool clearEdge = false;  // its outermost pixels are clear
+  };
   struct Picture {
     int page = 0;
     Rect pixels;  // from the page's top-left corner
     Vec2 size{}, pivot{};
     Rect quad;
     bool opaque = false;
+    Cells cells;
   };
 
   std::vector<Page> pages;

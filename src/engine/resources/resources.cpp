@@ -21,6 +21,27 @@ Vec2 PairAt(const nlohmann::json& list, int first) {
   return {list.at(first).get<float>(), list.at(first + 1).get<float>()};
 }
 
+// The bake writes the cells' bits as hexadecimal digits, the first cell in the highest bit.
+ResourceIndex::Cells CellsOf(const nlohmann::json& cells, Vec2 pixels) {
+  ResourceIndex::Cells parsed{
+      .columns = cells.at("columns"), .rows = cells.at("rows"), .clearEdge = cells.at("clearEdge")};
+  const auto isGridLine = [](const std::vector<int>& lines, float length) {
+    return lines.size() >= 2 && lines.front() == 0 && lines.back() == static_cast<int>(length) &&
+           std::ranges::adjacent_find(lines, std::greater_equal{}) == lines.end();
+  };
+  if (!isGridLine(parsed.columns, pixels.x) || !isGridLine(parsed.rows, pixels.y)) {
+    throw EngineError("a picture's cells do not cover it");
+  }
+  const std::string digits = cells.at("kept");
+  parsed.kept.resize((parsed.columns.size() - 1) * (parsed.rows.size() - 1));
+  if (digits.size() * 4 < parsed.kept.size()) throw EngineError("a picture's cells are cut short");
+  for (std::size_t i = 0; i < parsed.kept.size(); ++i) {
+    const int digit = std::stoi(digits.substr(i / 4, 1), nullptr, 16);
+    parsed.kept[i] = (digit >> (3 - i % 4) & 1) != 0;
+  }
+  return parsed;
+}
+
 ResourceIndex ParseIndex(const std::string& text) {
   const auto json = nlohmann::json::parse(text);
   ResourceIndex parsed;
@@ -35,6 +56,9 @@ ResourceIndex ParseIndex(const std::string& text) {
                              .pivot = PairAt(picture.at("pivot"), 0),
                              .quad = {PairAt(picture.at("quad"), 0), PairAt(picture.at("quad"), 2)},
                              .opaque = picture.at("opaque")};
+    if (picture.contains("cells")) {
+      parsed.pictures[path].cells = CellsOf(picture.at("cells"), PairAt(picture.at("rect"), 2));
+    }
   }
   json.at("recordings").get_to(parsed.recordingLengths);
   json.at("scenes").get_to(parsed.sceneOwners);
