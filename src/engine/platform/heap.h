@@ -1,7 +1,6 @@
 #pragma once
 
-// A software renderer takes its textures from the C library's heap. After this call the heap keeps
-// what is freed, where the library has such controls, so that the next scene's pages land in memory
-// that has been touched already. It asks for no huge pages: they would make an atlas page's first
-// reading about a tenth quicker, but hold megabytes that nothing uses. For the engine's own use.
+// A software renderer takes its textures from the C library's heap, and touching fresh memory four
+// kilobytes at a time takes longer than unpacking the pictures that fill it. After this call the heap
+// uses huge pages and keeps what is freed, where the library has such controls. For the engine's own use.
 void TuneHeapForTextures();
