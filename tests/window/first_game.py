@@ -40,6 +40,9 @@ def play(game, log):
     click(SERVICE_SWITCH)
     click(POLICY_SWITCH)
     until("showing MainScene", lambda: click(OK))
+    # With no server in the settings nothing is fetched, so the web library is never loaded.
+    if "libcurl" in Path(f"/proc/{game.pid}/maps").read_text():
+        sys.exit("the game loaded libcurl without making a request")
     until("showing SuperNuvaki", lambda: click(START_BUTTON))
     until("EcurrentHeroType == SuperNuvaki", lambda: click(ALARM_BUTTON))
     until("IsNotTouched Set False")

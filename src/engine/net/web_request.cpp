@@ -1,13 +1,83 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
+#include "engine/base/log.h"
+
 namespace {
+
+// libcurl and the TLS libraries under it hold several megabytes, and a game with no server makes no
+// request: so they are loaded when the first address is read or the first request made, and stay.
+struct Curl {
+  decltype(&curl_url) url = nullptr;
+  decltype(&curl_url_cleanup) urlCleanup = nullptr;
+  decltype(&curl_url_set) urlSet = nullptr;
+  decltype(&curl_url_get) urlGet = nullptr;
+  decltype(&curl_free) free = nullptr;
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_multi_init) multiInit = nullptr;
+  decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+  decltype(&curl_multi_perform) multiPerform = nullptr;
+  decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+  decltype(&curl_multi_strerror) multiStrerror = nullptr;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+  decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+
+  // Null, once logged, where the library or one of its functions is missing.
+  static const Curl* Get() {
+    static const std::optional<Curl> curl = Load();
+    return curl ? &*curl : nullptr;
+  }
+
+ private:
+  static constexpr const char* LIBRARY = "libcurl.so.4";
+
+  static std::optional<Curl> Load() {
+    void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      Log::Error("no web requests: {}", dlerror());
+      return std::nullopt;
+    }
+    Curl curl;
+    const char* missing = nullptr;
+    const auto find = [&]<class Function>(Function*& function, const char* name) {
+      function = reinterpret_cast<Function*>(dlsym(library, name));
+      if (!function && !missing) missing = name;
+    };
+    find(curl.url, "curl_url");
+    find(curl.urlCleanup, "curl_url_cleanup");
+    find(curl.urlSet, "curl_url_set");
+    find(curl.urlGet, "curl_url_get");
+    find(curl.free, "curl_free");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.multiStrerror, "curl_multi_strerror");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    if (missing) {
+      Log::Error("no web requests: {} has no {}", LIBRARY, missing);
+      return std::nullopt;
+    }
+    return curl;
+  }
+};
 
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
@@ -20,13 +90,17 @@ struct WebParts {
 };
 
 WebParts ReadWebAddress(std::string_view url) {
-  if (url.find('\0') != std::string_view::npos) return {};
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-  if (curl_url_set(parts.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return {};
+  // Text with no scheme, such as the name of a file, needs no parser.
+  if (url.find('\0') != std::string_view::npos || url.find(':') == std::string_view::npos) return {};
+  const Curl* curl = Curl::Get();
+  if (!curl) return {};
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl->url(), curl->urlCleanup);
+  if (!parts) return {};
+  if (curl->urlSet(parts.get(), CURLUPART_URL, std::string(url).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return {};
   const auto part = [&](CURLUPart which) -> std::optional<std::string> {
     char* text = nullptr;
-    if (curl_url_get(parts.get(), which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    if (curl->urlGet(parts.get(), which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl->free);
     return text;
   };
   const std::string scheme = part(CURLUPART_SCHEME).value_or("");
@@ -62,24 +136,26 @@ struct WebRequest::Transfer {
       Finish("not an http or https address");
       return;
     }
-    easy = curl_easy_init();
-    multi = curl_multi_init();
+    curl = Curl::Get();
+    // The address was read with the library, so it is there.
+    easy = curl->easyInit();
+    multi = curl->multiInit();
     if (!easy || !multi) {
       Finish("cannot start a request");
       return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name lookup
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (IsLoopback(host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_multi_add_handle(multi, easy);
+    curl->easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+    curl->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl->easySetopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(limits.seconds * 1000)));
+    curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name lookup
+    curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl->easySetopt(easy, CURLOPT_WRITEDATA, this);
+    if (IsLoopback(host)) curl->easySetopt(easy, CURLOPT_PROXY, "");
+    curl->multiAddHandle(multi, easy);
   }
   ~Transfer() { Close(); }
   Transfer(const Transfer&) = delete;
@@ -96,15 +172,15 @@ struct WebRequest::Transfer {
   void Advance() {
     if (isDone) return;
     int count = 0;
-    if (const CURLMcode trouble = curl_multi_perform(multi, &count)) return Finish(curl_multi_strerror(trouble));
-    if (const CURLMsg* message = curl_multi_info_read(multi, &count)) Finish(Verdict(message->data.result));
+    if (const CURLMcode trouble = curl->multiPerform(multi, &count)) return Finish(curl->multiStrerror(trouble));
+    if (const CURLMsg* message = curl->multiInfoRead(multi, &count)) Finish(Verdict(message->data.result));
   }
 
   std::string Verdict(CURLcode result) const {
     if (result == CURLE_WRITE_ERROR) return fmt::format("the answer is larger than {} bytes", maxBytes);
-    if (result != CURLE_OK) return curl_easy_strerror(result);
+    if (result != CURLE_OK) return curl->easyStrerror(result);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     return status >= FIRST_SUCCESS_STATUS && status <= LAST_SUCCESS_STATUS ? "" : fmt::format("HTTP status {}", status);
   }
 
@@ -116,11 +192,13 @@ struct WebRequest::Transfer {
   }
 
   void Close() {
-    if (multi && easy) curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(std::exchange(easy, nullptr));
-    curl_multi_cleanup(std::exchange(multi, nullptr));
+    if (!curl) return;
+    if (multi && easy) curl->multiRemoveHandle(multi, easy);
+    curl->easyCleanup(std::exchange(easy, nullptr));
+    curl->multiCleanup(std::exchange(multi, nullptr));
   }
 
+  const Curl* curl = nullptr;
   std::size_t maxBytes;
   CURL* easy = nullptr;
   CURLM* multi = nullptr;
@@ -149,7 +227,8 @@ WebRequest WebRequest::Get(const std::string& url, WebLimits limits) {
 
 WebRequest WebRequest::Post(const std::string& url, const WebForm& form, WebLimits limits) {
   WebRequest request = Get(url, limits);
-  if (CURL* easy = request._transfer->easy) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(form).c_str());
+  const Transfer& transfer = *request._transfer;
+  if (transfer.easy) transfer.curl->easySetopt(transfer.easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(form).c_str());
   return request;
 }
 
