@@ -43,6 +43,16 @@ class DrawingTest : public EngineTest {
         fmt::format("{{position: [{}, {}], SpriteRenderer: {{sprite: Images/Common/white, {}}}}}", at.x, at.y, fields));
   }
 
+  // Draws where the frame changed, checks that it shows the same as drawn whole, and tells the overdraw.
+  static double DrawnBothWays(Window& kept) {
+    kept.Draw();
+    const Texture changes = kept.ReadPixels();
+    const double overdraw = kept.Overdraw();
+    kept.DrawWhole();
+    EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
+    return overdraw;
+  }
+
   static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
 
   Window window{{.offscreen = true}};
@@ -299,14 +309,7 @@ TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
     screenful->SetScale({12.8f, 7.2f});
     const Ref<Node> masked = Square({900, 500}, "color: '#00ff00', order: 3, mask: Inside");
     const Ref<Node> mask = Build("{position: [900, 500], scale: 0.1, SpriteMask: {sprite: Images/Common/circle}}");
-    const auto drawnBothWays = [&] {
-      kept.Draw();
-      const Texture changes = kept.ReadPixels();
-      const double overdraw = kept.Overdraw();
-      kept.DrawWhole();
-      EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
-      return overdraw;
-    };
+    const auto drawnBothWays = [&] { return DrawnBothWays(kept); };
     EXPECT_GT(drawnBothWays(), 1);
     EXPECT_EQ(drawnBothWays(), 0);
     mover->SetX(103.5f);
@@ -338,12 +341,7 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
     over->Get<SpriteRenderer>()->color.a = 0.5f;
     const auto movedAndDrawn = [&](Vec2 to) {
       hidden->SetPosition(to);
-      kept.Draw();
-      const Texture changes = kept.ReadPixels();
-      const double overdraw = kept.Overdraw();
-      kept.DrawWhole();
-      EXPECT_TRUE(changes.Pixels() == kept.ReadPixels().Pixels());
-      return overdraw;
+      return DrawnBothWays(kept);
     };
     movedAndDrawn({500, 400});
     EXPECT_EQ(movedAndDrawn({460, 370}), 0) << "under the cover";
