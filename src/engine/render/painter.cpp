@@ -102,8 +102,8 @@ Rect ExtentOf(const DrawList::Vertex* corners) {
 
 // What the quad of two triangles, as a picture is drawn, covers, if it stands upright.
 std::optional<Rect> UprightInside(const DrawList::Vertex* corners, const std::optional<Rect>& clip) {
-  const Rect box = {glm::min(ExtentOf(corners).min, ExtentOf(corners + 3).min),
-                    glm::max(ExtentOf(corners).max, ExtentOf(corners + 3).max)};
+  const Rect first = ExtentOf(corners), second = ExtentOf(corners + 3);
+  const Rect box{glm::min(first.min, second.min), glm::max(first.max, second.max)};
   for (int i = 0; i < 6; ++i) {
     const Vec2 at = corners[i].position;
     if ((at.x != box.min.x && at.x != box.max.x) || (at.y != box.min.y && at.y != box.max.y)) return std::nullopt;
@@ -263,8 +263,6 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     glDisable(GL_SCISSOR_TEST);
     Fill(BLACK);
   }
-  std::size_t vertices = 0;
-  for (const DrawList::Batch& batch : _list.Batches()) vertices += batch.triangles.size();
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& part : parts) {
     glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
@@ -275,7 +273,7 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
       _filled += static_cast<double>(part.width) * part.height;
     }
     MarkMasks(part, frame);
-    DrawPictures(part, frame, hidden, vertices);
+    DrawPictures(part, frame, hidden);
   }
   glDisable(GL_SCISSOR_TEST);
   if (_frame) Show(surface, viewport);
@@ -356,15 +354,14 @@ void Painter::MarkMasks(PixelRect part, PixelRect frame) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-// The pictures' vertices from `from` to `to`, counted through the batches in order.
-void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to) {
+// The pictures from the vertex `from` on, counted through the batches in order.
+void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from) {
   glUseProgram(_pictureProgram);
   std::size_t start = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
-    const std::size_t first = std::clamp(from, start, start + batch.triangles.size()) - start;
-    const std::size_t last = std::clamp(to, start, start + batch.triangles.size()) - start;
+    const std::size_t first = std::min(std::max(from, start) - start, batch.triangles.size());
     start += batch.triangles.size();
-    if (first == last) continue;
+    if (first == batch.triangles.size()) continue;
     const MaskTest masks = batch.state.masks;
     PixelRect clipped = part;
     if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, frame));
@@ -373,7 +370,7 @@ void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from, st
     Switch(GL_STENCIL_TEST, masks.layers != 0);
     if (masks.layers != 0) glStencilFunc(GL_EQUAL, masks.inside, masks.layers);
     glScissor(frame.x + clipped.x, frame.y + clipped.y, clipped.width, clipped.height);
-    Submit(batch, clipped, frame, std::span(batch.triangles).subspan(first, last - first));
+    Submit(batch, clipped, frame, std::span(batch.triangles).subspan(first));
   }
 }
 

@@ -56,7 +56,7 @@ class Painter {
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
   void MarkMasks(PixelRect part, PixelRect frame);
-  void DrawPictures(PixelRect part, PixelRect frame, std::size_t from, std::size_t to);
+  void DrawPictures(PixelRect part, PixelRect frame, std::size_t from);
   void Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
               std::span<const DrawList::Vertex> vertices);
   void Bind(const TexturePtr& texture);
