@@ -1,5 +1,6 @@
-// What the software renderer spends on a frame of large pictures that are mostly clear, as the opening shows them,
-// drawn by their cells (1) or each as one quad (0). Run it with LP_NUM_THREADS=0 under taskset to hold it to a core.
+// What a frame of large pictures that are mostly clear costs, as the opening shows them, drawn by their cells (1)
+// or each as one quad (0), by the graphics driver (0) or the game's own painter (1). Run it with LP_NUM_THREADS=0
+// under taskset to hold the driver to a core, where it draws with the processor.
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,8 @@ constexpr Placed FRAME[] = {
 
 void PicturesDrawn(benchmark::State& state) {
   Engine engine({.resourceFolder = BakedDataFolder()});
-  Window window{{.offscreen = true}};
-  const bool byCells = state.range() == 1;
+  Window window{{.offscreen = true, .painting = state.range(1) == 1 ? Painting::PROCESSOR : Painting::DRIVER}};
+  const bool byCells = state.range(0) == 1;
   const Ref<Node> camera = Node::Create("Camera");
   camera->SetPosition({640, 360});
   camera->Add<Camera>();
@@ -52,6 +53,6 @@ void PicturesDrawn(benchmark::State& state) {
   state.counters["overdraw"] = window.Overdraw();
 }
 
-BENCHMARK(PicturesDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PicturesDrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

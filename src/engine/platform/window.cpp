@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -11,7 +14,8 @@
 #include "engine/platform/heap.h"
 #include "engine/platform/pointer_feed.h"
 #include "engine/render/camera.h"
-#include "engine/render/painter.h"
+#include "engine/render/gl_painter.h"
+#include "engine/render/software_painter.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // without a driver, probing GLX ends the process unexplained
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The game's own frames go straight to the display, not through a driver that SDL would start for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would poll for the signal
@@ -53,7 +59,7 @@ struct Video {
   Video& operator=(const Video&) = delete;
 };
 
-SDL_Window* Open(const WindowOptions& options) {
+SDL_Window* Open(const WindowOptions& options, bool withOpenGl) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -61,11 +67,11 @@ SDL_Window* Open(const WindowOptions& options) {
   for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
     SDL_GL_SetAttribute(bits, 8);
   }
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = (withOpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         USUAL_SIZE.x, USUAL_SIZE.y, flags);
-  if (!window) Fail("cannot open a window with OpenGL ES 2");
+  if (!window) Fail(withOpenGl ? "cannot open a window with OpenGL ES 2" : "cannot open a window");
   SDL_SetWindowMinimumSize(window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
   return window;
 }
@@ -98,34 +104,85 @@ bool KeepsPixels() {
 }
 
 // Offscreen, SDL draws into a buffer that is never swapped, so it keeps its pixels.
-Painter::Keeping KeepingFor(const WindowOptions& options) {
-  using enum Painter::Keeping;
-  const Painter::Keeping keeping = options.redrawing == Redrawing::EVERYTHING          ? NOTHING
-                                   : options.redrawing == Redrawing::CHANGES_OWN_FRAME ? FRAMEBUFFER
-                                   : options.offscreen || KeepsPixels()                ? SURFACE
-                                                                                       : FRAMEBUFFER;
-  Log::Info("drawing {}", keeping == Painter::Keeping::NOTHING   ? "every frame whole"
-                          : keeping == Painter::Keeping::SURFACE ? "what changed, in the window's own pixels"
-                                                                 : "what changed, in a frame of its own");
+GlPainter::Keeping KeepingFor(const WindowOptions& options) {
+  using enum GlPainter::Keeping;
+  const GlPainter::Keeping keeping = options.redrawing == Redrawing::EVERYTHING          ? NOTHING
+                                     : options.redrawing == Redrawing::CHANGES_OWN_FRAME ? FRAMEBUFFER
+                                     : options.offscreen || KeepsPixels()                ? SURFACE
+                                                                                         : FRAMEBUFFER;
+  Log::Info("drawing {}", keeping == NOTHING   ? "every frame whole"
+                          : keeping == SURFACE ? "what changed, in the window's own pixels"
+                                               : "what changed, in a frame of its own");
   return keeping;
+}
+
+// A machine draws with a graphics card when it has a render node for one, and nobody asked drivers to draw
+// with the processor.
+bool HasGraphicsCard() {
+#ifdef __linux__
+  const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (software && *software && std::string_view(software) != "0") return false;
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The drivers that draw with the processor name themselves so.
+bool DriverUsesProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string_view renderer = name;
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+                             [&](std::string_view kind) { return renderer.find(kind) != renderer.npos; });
 }
 
 }  // namespace
 
 struct Window::Parts {
-  explicit Parts(const WindowOptions& options)
-      : video(options.offscreen),
-        window(Open(options), SDL_DestroyWindow),
-        context(CreateContext(window.get()), SDL_GL_DeleteContext),
-        painter(KeepingFor(options)) {}
+  explicit Parts(const WindowOptions& options) : video(options.offscreen) {
+    bool byProcessor =
+        options.painting == Painting::PROCESSOR || (options.painting == Painting::CHOSEN && !HasGraphicsCard());
+    if (!byProcessor) {
+      window.reset(Open(options, true));
+      context.reset(CreateContext(window.get()));
+      if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+        context.reset();
+        window.reset();
+        byProcessor = true;
+      } else {
+        painter = std::make_unique<GlPainter>(KeepingFor(options));
+      }
+    }
+    if (byProcessor) {
+      Log::Info("drawing with the game's own painter, {}",
+                options.redrawing == Redrawing::EVERYTHING ? "every frame whole" : "where the frame changed");
+      window.reset(Open(options, false));
+      auto own = std::make_unique<SoftwarePainter>(options.redrawing != Redrawing::EVERYTHING);
+      processor = own.get();
+      painter = std::move(own);
+    }
+  }
+
+  // Another window may have made a context of its own current.
+  void MakeCurrent() const {
+    if (context && SDL_GL_GetCurrentContext() != context.get()) SDL_GL_MakeCurrent(window.get(), context.get());
+  }
 
   Video video;
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-  Painter painter;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  std::unique_ptr<Painter> painter;
+  SoftwarePainter* processor = nullptr;  // the painter, when it is the game's own
   PointerFeed pointer;
   PixelRect viewport = ViewportIn(USUAL_SIZE);
   Painter::Figures drawn;
+  glm::ivec2 shownSurface{0, 0};  // of the window's pixels, as the processor's frames were last shown in them
+  std::vector<PixelRect> unshown;
   bool isShown = true;
 };
 
@@ -142,29 +199,38 @@ void Window::DrawWhole() { Paint(true); }
 
 void Window::Paint(bool whole) {
   glm::ivec2 surface;
-  SDL_GL_GetDrawableSize(_parts->window.get(), &surface.x, &surface.y);
+  if (_parts->processor) {
+    const SDL_Surface* pixels = SDL_GetWindowSurface(_parts->window.get());
+    surface = pixels ? glm::ivec2(pixels->w, pixels->h) : USUAL_SIZE;
+  } else {
+    _parts->MakeCurrent();
+    SDL_GL_GetDrawableSize(_parts->window.get(), &surface.x, &surface.y);
+  }
   _parts->viewport = ViewportIn(surface);
-  _parts->drawn = _parts->painter.Paint(surface, _parts->viewport, whole);
-  if (_parts->drawn.changed) _parts->isShown = false;
+  _parts->drawn = _parts->painter->Paint(surface, _parts->viewport, whole);
+  if (!_parts->drawn.changed) return;
+  _parts->isShown = false;
+  if (_parts->processor) {
+    const auto changed = _parts->processor->Changed();
+    _parts->unshown.insert(_parts->unshown.end(), changed.begin(), changed.end());
+  }
 }
 
-void Window::WaitUntilDrawn() { glFinish(); }
+void Window::WaitUntilDrawn() {
+  if (!_parts->processor) glFinish();
+}
 
 int Window::DrawCalls() const { return _parts->drawn.drawCalls; }
+
+bool Window::IsPaintedByProcessor() const { return _parts->processor; }
 
 double Window::Overdraw() const {
   return _parts->drawn.filledPixels / (static_cast<double>(_parts->viewport.width) * _parts->viewport.height);
 }
 
 Texture Window::ReadPixels() const {
-  const auto [x, y, width, height] = _parts->painter.Frame(_parts->viewport);
-  std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
-  _parts->painter.BindFrame();
-  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Texture texture(width, height);
-  texture.SetPixels({0, 0, width, height}, pixels);
-  return texture;
+  _parts->MakeCurrent();
+  return _parts->painter->ReadPixels(_parts->viewport);
 }
 
 void Window::SavePng(const std::filesystem::path& file) const {
@@ -182,13 +248,41 @@ void Window::SavePng(const std::filesystem::path& file) const {
 // A frame that changed nothing is not shown again: the display still holds it.
 void Window::Present() {
   if (std::exchange(_parts->isShown, true)) return;
-  SDL_GL_SwapWindow(_parts->window.get());
+  _parts->processor ? ShowProcessorFrame() : SDL_GL_SwapWindow(_parts->window.get());
+}
+
+// Copies what changed of the processor's frame into the window's pixels, upside down, and shows just that.
+void Window::ShowProcessorFrame() {
+  SDL_Surface* surface = SDL_GetWindowSurface(_parts->window.get());
+  std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
+  const Raster& frame = _parts->processor->Frame();
+  const PixelRect viewport = _parts->viewport;
+  if (!surface || frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
+  if (std::exchange(_parts->shownSurface, {surface->w, surface->h}) != _parts->shownSurface) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    parts = {{0, 0, viewport.width, viewport.height}};
+  }
+  const int bytes = surface->format->BytesPerPixel;
+  std::vector<SDL_Rect> shown;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (const auto [x, y, width, height] : parts) {
+    for (int row = y; row < y + height; ++row) {
+      auto* to = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(viewport.y + viewport.height - 1 - row) * surface->pitch +
+                 static_cast<std::ptrdiff_t>(viewport.x + x) * bytes;
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, frame.Row(row) + x, width * 4, surface->format->format, to,
+                        surface->pitch);
+    }
+    shown.push_back({viewport.x + x, viewport.y + viewport.height - y - height, width, height});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(_parts->window.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application::Quit();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _parts->painter.Forget();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _parts->painter->Forget();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
 
     glm::ivec2 size;

@@ -16,6 +16,13 @@ enum class Redrawing {
   EVERYTHING,         // every layer of every frame, which asks the least of the driver
 };
 
+// What makes the pixels.
+enum class Painting {
+  CHOSEN,     // a graphics card's driver where there is one, else the processor
+  DRIVER,     // OpenGL ES 2, whether a card or the processor renders it
+  PROCESSOR,  // the game's own drawing, quicker than a driver's on the processor
+};
+
 struct WindowOptions {
   std::string title;
   bool fullscreen = false;
@@ -24,12 +31,13 @@ struct WindowOptions {
   bool offscreen = false;
 
   Redrawing redrawing = Redrawing::CHANGES;
+  Painting painting = Painting::CHOSEN;
 };
 
 // Shows the running Engine's scene in a centred 16:9 viewport. There is one at a time.
 class Window {
  public:
-  // Throws an EngineError of one line when there is no display or no OpenGL ES 2.
+  // Throws an EngineError of one line when there is no display, or no OpenGL ES 2 where it is needed.
   explicit Window(const WindowOptions& options);
   ~Window();
 
@@ -39,6 +47,7 @@ class Window {
   void DrawWhole();  // every layer, whatever changed, as a driver that keeps no frame needs
   void WaitUntilDrawn();
   int DrawCalls() const;  // of the last drawing, as if it were drawn whole
+  bool IsPaintedByProcessor() const;
 
   // Pixels that the last drawing filled, layer over layer, for each pixel of the viewport.
   double Overdraw() const;
@@ -57,6 +66,7 @@ class Window {
  private:
   struct Parts;
   void Paint(bool whole);
+  void ShowProcessorFrame();
 
   std::unique_ptr<Parts> _parts;
 };

@@ -1,5 +1,8 @@
 #include "engine/render/page_cache.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "engine/base/fault.h"
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
@@ -24,7 +27,24 @@ std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(inde
 
 }  // namespace
 
-bool PageCache::Update() {
+void GlPage::Write(int top, int width, std::span<const Pixel> rows) {
+  texture.Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, static_cast<GLsizei>(rows.size() / width), GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.data());
+}
+
+// The driver may keep the last drawing's textures until it has drawn something else.
+void GlPage::LetGo() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+}
+
+void PixelPage::Write(int top, int, std::span<const Pixel> rows) {
+  std::memcpy(&texels[static_cast<std::size_t>(top) * width], rows.data(), rows.size_bytes());
+}
+
+template <class Page>
+bool PageCache<Page>::Update() {
   const bool cleared = Free(_spares);
   if (_scene == Scenes::CurrentName()) return cleared;
   _scene = Scenes::CurrentName();
@@ -35,7 +55,7 @@ bool PageCache::Update() {
   for (int index = 0; index < std::ssize(Resources::Index().pages); ++index) {
     if (BelongsTo(_scene, index) && !_pages.contains(index)) sizes.push_back(SizeOf(index));
   }
-  std::map<int, GlTexture> gone;
+  std::map<int, Page> gone;
   for (auto page = _pages.begin(); page != _pages.end();) {
     const auto size = std::ranges::find(sizes, SizeOf(page->first));
     if (BelongsTo(_scene, page->first)) {
@@ -51,7 +71,8 @@ bool PageCache::Update() {
   return true;
 }
 
-void PageCache::Bind(int index) {
+template <class Page>
+Page& PageCache<Page>::Get(int index) {
   if (!_pages.contains(index)) {
     const auto spare = std::ranges::find(_spares, SizeOf(index), [](const auto& entry) { return SizeOf(entry.first); });
     if (spare != _spares.end()) {
@@ -59,28 +80,29 @@ void PageCache::Bind(int index) {
       page.key() = index;
       _pages.insert(std::move(page));
     } else {
-      _pages.try_emplace(index, PageAt(index).width, PageAt(index).height, nullptr);
+      _pages.try_emplace(index, PageAt(index).width, PageAt(index).height);
     }
     Fill(index);
   }
-  _pages.at(index).Bind();
+  return _pages.at(index);
 }
 
-bool PageCache::Free(std::map<int, GlTexture>& pages) {
+// Only a driver's pages may lose the frame as they go.
+template <class Page>
+bool PageCache<Page>::Free(std::map<int, Page>& pages) {
   if (pages.empty()) return false;
   pages.clear();
-  // A driver may keep the last drawing's textures until it has drawn something else.
-  glClear(GL_COLOR_BUFFER_BIT);
-  glFinish();
-  return true;
+  Page::LetGo();
+  return std::is_same_v<Page, GlPage>;
 }
 
 // Strip by strip, so that the page is never in memory twice.
-void PageCache::Fill(int index) {
+template <class Page>
+void PageCache<Page>::Fill(int index) {
   const ResourceIndex::Page& page = PageAt(index);
   std::optional<PackedFile> file;
   RunGuarded(nullptr, [&] { file.emplace(page.file); });
-  _pages.at(index).Bind();
+  Page& target = _pages.at(index);
   std::vector<Pixel> strip;
   for (int top = 0; top < page.height; top += STRIP_ROWS) {
     const int rows = std::min(STRIP_ROWS, page.height - top);
@@ -92,6 +114,9 @@ void PageCache::Fill(int index) {
       file.reset();
       std::ranges::fill(strip, Pixel{});
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    target.Write(top, page.width, strip);
   }
 }
+
+template class PageCache<GlPage>;
+template class PageCache<PixelPage>;

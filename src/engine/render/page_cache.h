@@ -1,28 +1,54 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl_texture.h"
+#include "engine/render/raster.h"
+#include "engine/render/texture.h"
 
-// The atlas pages on the graphics card. A page is read when it is first drawn, and kept while the
+// An atlas page on the graphics card.
+struct GlPage {
+  GlPage(int width, int height) : texture(width, height, nullptr) {}
+  void Write(int top, int width, std::span<const Pixel> rows);  // premultiplied
+  static void LetGo();  // makes the driver free the textures deleted since its last drawing
+
+  GlTexture texture;
+};
+
+// An atlas page in the processor's memory.
+struct PixelPage {
+  PixelPage(int width, int height) : width(width), height(height), texels(static_cast<std::size_t>(width) * height) {}
+  void Write(int top, int width, std::span<const Pixel> rows);
+  static void LetGo() {}
+  Raster::Image Image() const { return {texels.data(), width, height}; }
+
+  int width, height;
+  std::vector<std::uint32_t> texels;
+};
+
+// The atlas pages that a painter draws from. A page is read when it is first drawn, and kept while the
 // scene lasts if it belongs to the scene's owner, `common` or `cast`; any other page, and those of the
-// scene before, go when the scene changes, but for those whose textures a page of the new scene can be
+// scene before, go when the scene changes, but for those whose memory a page of the new scene can be
 // read into in its first drawing. So memory holds only the pages that a scene has drawn, and never more
 // than the old scene's and the new one's of the same sizes. For the engine's own use.
+template <class Page>
 class PageCache {
  public:
   // Follows the scenes as they change. Call before each drawing. True when a scene came in, or when it
-  // cleared the framebuffer to let go of textures: either way, what the framebuffer held must be drawn again.
+  // let go of pages in a way that lost the frame: either way, what the frame held must be drawn again.
   bool Update();
 
   // A page that cannot be read is a fault, and transparent from there on.
-  void Bind(int index);
+  Page& Get(int index);
 
  private:
   void Fill(int index);
-  static bool Free(std::map<int, GlTexture>& pages);
+  static bool Free(std::map<int, Page>& pages);
 
-  std::map<int, GlTexture> _pages, _spares;
+  std::map<int, Page> _pages, _spares;
   std::string _scene;
 };

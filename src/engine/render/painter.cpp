@@ -5,66 +5,9 @@
 #include <cstring>
 #include <span>
 
-#include "engine/base/fault.h"
-#include "engine/base/log.h"
 #include "engine/render/camera.h"
 
 namespace {
-
-enum Attribute : GLuint { POSITION, UV, TINT };
-
-constexpr const char* VERTEX_SHADER = R"(
-uniform vec2 screenSize;
-attribute vec2 position;
-attribute vec2 vertexUv;
-attribute vec4 vertexTint;
-varying vec2 uv;
-varying vec4 tint;
-void main() {
-  uv = vertexUv;
-  tint = vertexTint;
-  gl_Position = vec4(position * 2.0 / screenSize - 1.0, 0.0, 1.0);
-})";
-
-// Medium precision cannot address a large page, and the software renderer is slower with it.
-constexpr const char* FRAGMENT_HEAD = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D picture;
-varying vec2 uv;
-varying vec4 tint;
-)";
-constexpr const char* PICTURE_SHADER = "void main() { gl_FragColor = texture2D(picture, uv) * tint; }";
-constexpr const char* MASK_SHADER = "void main() { if (texture2D(picture, uv).a < 0.5) discard; gl_FragColor = tint; }";
-
-void Attach(GLuint program, GLenum kind, std::initializer_list<const char*> source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
-
-GLuint Link(const char* fragmentShader) {
-  const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, {VERTEX_SHADER});
-  Attach(program, GL_FRAGMENT_SHADER, {FRAGMENT_HEAD, fragmentShader});
-  glBindAttribLocation(program, POSITION, "position");
-  glBindAttribLocation(program, UV, "vertexUv");
-  glBindAttribLocation(program, TINT, "vertexTint");
-  glLinkProgram(program);
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) throw EngineError("the graphics driver cannot compile the game's shaders");
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "screenSize"), SCREEN_SIZE.x, SCREEN_SIZE.y);
-  return program;
-}
-
-void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
 bool IsEmpty(PixelRect rect) { return rect.width <= 0 || rect.height <= 0; }
 
@@ -88,11 +31,6 @@ PixelRect InPixels(Rect rect, PixelRect viewport) {
   const Vec2 density = Vec2(viewport.width, viewport.height) / SCREEN_SIZE;
   const glm::ivec2 from(glm::round(rect.min * density)), to(glm::round(rect.max * density));
   return {from.x, from.y, to.x - from.x, to.y - from.y};
-}
-
-void Fill(Color color) {
-  glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Rect ExtentOf(const DrawList::Vertex* corners) {
@@ -175,62 +113,13 @@ std::uint64_t SumOf(std::uint64_t state, const DrawList::Vertex* corners) {
   return state;
 }
 
-std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block) {
-  std::vector<Pixel> pixels(static_cast<std::size_t>(block.width) * block.height);
-  auto next = pixels.begin();
-  for (std::ptrdiff_t y = block.y; y < block.y + block.height; ++y) {
-    const auto row = texture.Pixels().begin() + y * texture.Width() + block.x;
-    next = std::transform(row, row + block.width, next, [](Pixel pixel) {
-      const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-      return Pixel{scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-    });
-  }
-  return pixels;
-}
-
 }  // namespace
-
-// A framebuffer of the viewport's size, with a stencil, that keeps the frame.
-struct Painter::Target {
-  explicit Target(glm::ivec2 size) : size(size), color(size.x, size.y, nullptr) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    color.AttachTo(GL_FRAMEBUFFER);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
-    isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  ~Target() {
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &stencil);
-  }
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
-
-  glm::ivec2 size;
-  GlTexture color;
-  GLuint framebuffer = 0, stencil = 0;
-  bool isComplete = false;
-};
-
-Painter::Painter(Keeping keeping)
-    : _pictureProgram(Link(PICTURE_SHADER)), _maskProgram(Link(MASK_SHADER)), _keeping(keeping) {
-  for (const GLuint attribute : {POSITION, UV, TINT}) glEnableVertexAttribArray(attribute);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DITHER);
-}
 
 Painter::~Painter() = default;
 
 Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool whole) {
-  // A scene that comes in is drawn whole, and so is any frame in which the page cache has cleared the
-  // surface to make the driver let go of old pages.
-  if (_pages.Update()) _damage.Forget();
+  // A scene that comes in is drawn whole, and so is any frame that the painter lost while it followed the scenes.
+  if (Update(surface, viewport)) _damage.Forget();
   _list.RecordScene(DensityOf(viewport));
   std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
   for (const auto batches : {_list.MaskBatches(), _list.Batches()}) {
@@ -240,44 +129,28 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   }
   Figures figures{.drawCalls = static_cast<int>(_list.MaskBatches().size() + _list.Batches().size())};
 
-  if (_keeping == Keeping::FRAMEBUFFER && (!_frame || _frame->size != glm::ivec2(viewport.width, viewport.height))) {
-    _frame = std::make_unique<Target>(glm::ivec2(viewport.width, viewport.height));
-    if (!_frame->isComplete) {
-      Log::Warning("the graphics driver cannot keep the frame, so every frame is drawn whole");
-      _frame.reset();
-      _keeping = Keeping::NOTHING;
-    }
-  }
   const PixelRect all{0, 0, viewport.width, viewport.height};
-  std::vector<PixelRect> parts = _keeping == Keeping::NOTHING ? std::vector{all} : FindChanges(surface, viewport);
+  std::vector<PixelRect> parts = _keepsFrame ? FindChanges(surface, viewport) : std::vector{all};
   if (whole || IsMostOf(parts, all)) parts = {all};
   if (parts.empty()) return figures;
   figures.changed = true;
 
-  BindFrame();
-  const PixelRect frame = Frame(viewport);
-  glViewport(frame.x, frame.y, frame.width, frame.height);
+  Begin(surface, viewport, parts.size() == 1 && parts[0].width == all.width && parts[0].height == all.height);
   _filled = 0;
-  if (_keeping != Keeping::FRAMEBUFFER && parts.size() == 1 && parts[0].width == all.width &&
-      parts[0].height == all.height && surface != glm::ivec2(all.width, all.height)) {
-    glDisable(GL_SCISSOR_TEST);
-    Fill(BLACK);
-  }
-  glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& part : parts) {
-    glScissor(frame.x + part.x, frame.y + part.y, part.width, part.height);
     // What an opaque picture hides all over the part is left out, the scene's colour too.
-    const std::size_t hidden = whole || _keeping == Keeping::NOTHING ? 0 : 3 * _damage.HiddenIn(part);
+    const std::size_t hidden = whole || !_keepsFrame ? 0 : 3 * _damage.HiddenIn(part);
     if (_list.Background() && hidden == 0) {
-      Fill(*_list.Background());
+      Fill(part, *_list.Background());
       _filled += static_cast<double>(part.width) * part.height;
     }
-    MarkMasks(part, frame);
-    DrawPictures(part, frame, hidden);
+    if (!_list.MaskBatches().empty()) {
+      MarkMasks(part, _list.MaskBatches());
+      for (const DrawList::Batch& batch : _list.MaskBatches()) Count(part, viewport, batch.triangles);
+    }
+    DrawPictures(part, viewport, hidden);
   }
-  glDisable(GL_SCISSOR_TEST);
-  if (_frame) Show(surface, viewport);
-  glFlush();
+  End(surface, viewport, parts);
   figures.filledPixels = _filled;
   return figures;
 }
@@ -329,104 +202,52 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   return _damage.End();
 }
 
-void Painter::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame ? _frame->framebuffer : 0); }
-
-PixelRect Painter::Frame(PixelRect viewport) const {
-  return _frame ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
-}
-
-void Painter::MarkMasks(PixelRect part, PixelRect frame) {
-  constexpr GLuint ALL_LAYERS = 0xff;
-  if (_list.MaskBatches().empty()) return;
-  glUseProgram(_maskProgram);
-  glStencilMask(ALL_LAYERS);
-  glClear(GL_STENCIL_BUFFER_BIT);
-  glEnable(GL_STENCIL_TEST);
-  glDisable(GL_BLEND);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glStencilFunc(GL_ALWAYS, ALL_LAYERS, ALL_LAYERS);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  for (const DrawList::Batch& batch : _list.MaskBatches()) {
-    glStencilMask(batch.state.masks.layers);
-    Submit(batch, part, frame, batch.triangles);
-  }
-  glStencilMask(0);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
 // The pictures from the vertex `from` on, counted through the batches in order.
-void Painter::DrawPictures(PixelRect part, PixelRect frame, std::size_t from) {
-  glUseProgram(_pictureProgram);
+void Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from) {
   std::size_t start = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
     const std::size_t first = std::min(std::max(from, start) - start, batch.triangles.size());
     start += batch.triangles.size();
     if (first == batch.triangles.size()) continue;
-    const MaskTest masks = batch.state.masks;
     PixelRect clipped = part;
-    if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, frame));
+    if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, viewport));
     if (IsEmpty(clipped)) continue;
-    Switch(GL_BLEND, batch.state.blended);
-    Switch(GL_STENCIL_TEST, masks.layers != 0);
-    if (masks.layers != 0) glStencilFunc(GL_EQUAL, masks.inside, masks.layers);
-    glScissor(frame.x + clipped.x, frame.y + clipped.y, clipped.width, clipped.height);
-    Submit(batch, clipped, frame, std::span(batch.triangles).subspan(first));
+    const std::span triangles = std::span(batch.triangles).subspan(first);
+    Draw(batch, clipped, triangles);
+    Count(clipped, viewport, triangles);
   }
 }
 
-void Painter::Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
-                     std::span<const DrawList::Vertex> vertices) {
-  batch.texture ? Bind(batch.texture) : _pages.Bind(batch.state.page);
-  const DrawList::Vertex& first = vertices.front();
-  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
-  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
-  glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.tint);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-
-  const float density = DensityOf(frame);
+void Painter::Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles) {
+  const float density = DensityOf(viewport);
   const Rect box{Vec2(part.x, part.y) / density, Vec2(part.x + part.width, part.y + part.height) / density};
   float area = 0;
-  for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) area += AreaInside(&vertices[i], box);
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) area += AreaInside(&triangles[i], box);
   _filled += static_cast<double>(area) * density * density;
 }
-
-void Painter::Bind(const TexturePtr& texture) { _uploads.at(texture.get()).texture->Bind(); }
 
 void Painter::Upload(const TexturePtr& texture) {
   PixelRect changes = texture->TakeChanges();
   Uploaded& upload = _uploads[texture.get()];
-  if (!upload.texture) {
+  if (!upload.copy) {
     upload.source = texture;
-    upload.texture.emplace(texture->Width(), texture->Height(), nullptr);
+    upload.copy = MakeCopy(*texture);
     changes = {0, 0, texture->Width(), texture->Height()};
   }
   if (changes.width == 0) return;
-  upload.texture->Bind();
   upload.version = ++_uploadCount;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, changes.x, changes.y, changes.width, changes.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  Premultiplied(*texture, changes).data());
+  Refresh(*upload.copy, *texture, changes);
 }
 
-// Copies the kept frame to the surface, whose pixels are lost at each showing.
-void Painter::Show(glm::ivec2 surface, PixelRect viewport) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_BLEND);
-  if (surface != glm::ivec2(viewport.width, viewport.height)) {
-    glViewport(0, 0, surface.x, surface.y);
-    Fill(BLACK);
+std::vector<Pixel> Painter::Premultiplied(const Texture& texture, PixelRect block) {
+  std::vector<Pixel> pixels(static_cast<std::size_t>(block.width) * block.height);
+  auto next = pixels.begin();
+  for (std::ptrdiff_t y = block.y; y < block.y + block.height; ++y) {
+    const auto row = texture.Pixels().begin() + y * texture.Width() + block.x;
+    next = std::transform(row, row + block.width, next, [](Pixel pixel) {
+      const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+      return Pixel{scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    });
   }
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  glUseProgram(_pictureProgram);
-  _frame->color.Bind();
-  const std::array<DrawList::Vertex, 6> quad{{{{0, 0}, {0, 0}, DrawList::NO_TINT},
-                                              {{SCREEN_SIZE.x, 0}, {1, 0}, DrawList::NO_TINT},
-                                              {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},
-                                              {{0, 0}, {0, 0}, DrawList::NO_TINT},
-                                              {SCREEN_SIZE, {1, 1}, DrawList::NO_TINT},
-                                              {{0, SCREEN_SIZE.y}, {0, 1}, DrawList::NO_TINT}}};
-  glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].position);
-  glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof quad[0], &quad[0].uv);
-  glVertexAttribPointer(TINT, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof quad[0], &quad[0].tint);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+  return pixels;
 }

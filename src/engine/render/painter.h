@@ -4,29 +4,21 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/gl_texture.h"
-#include "engine/render/page_cache.h"
+#include "engine/render/texture.h"
 
-// Draws the scene with OpenGL ES 2. Its context must be current all its life. For the engine's own use.
+// Draws the scene into a viewport of a surface. For the engine's own use.
 //
-// It keeps the last frame and draws again only the rectangles in which it changed: in the surface itself
-// when that keeps its pixels from one frame to the next, else in a framebuffer of its own that it copies
-// to the surface. Redrawing everything every frame gives the same pixels.
-// Where an opaque picture hides what is under it over whole tiles, that is neither drawn nor counted as
-// changed.
+// It keeps the last frame and draws again only the rectangles in which it changed. Redrawing everything
+// every frame gives the same pixels. Where an opaque picture hides what is under it over whole tiles, that
+// is neither drawn nor counted as changed. How the pixels are made is up to the kind of painter: the
+// graphics driver's, or the processor's own.
 class Painter {
  public:
-  enum class Keeping {
-    NOTHING,      // draws every layer of every frame
-    SURFACE,      // the surface keeps its pixels when shown
-    FRAMEBUFFER,  // the frame is kept in a framebuffer of the painter's own
-  };
-
-  explicit Painter(Keeping keeping);
-  ~Painter();
+  virtual ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -42,34 +34,49 @@ class Painter {
   // The next frame is drawn whole, as when the surface lost its pixels.
   void Forget() { _damage.Forget(); }
 
-  // Where the frame can be read, and the place of the viewport there.
-  void BindFrame() const;
-  PixelRect Frame(PixelRect viewport) const;
+  // The viewport as last drawn, opaque.
+  virtual Texture ReadPixels(PixelRect viewport) const = 0;
+
+ protected:
+  explicit Painter(bool keepsFrame) : _keepsFrame(keepsFrame) {}
+
+  // A copy of a texture that the game draws into, as the painter draws it.
+  struct Copy {
+    virtual ~Copy() = default;
+  };
+  const Copy& CopyOf(const Texture& texture) const { return *_uploads.at(&texture).copy; }
+
+  void DrawEveryFrameWhole() { _keepsFrame = false; }
+
+  // What each kind of painter does itself. `Update` follows the scenes, and tells whether the frame is lost.
+  virtual bool Update(glm::ivec2 surface, PixelRect viewport) = 0;
+  virtual std::unique_ptr<Copy> MakeCopy(const Texture& texture) = 0;
+  virtual void Refresh(Copy& copy, const Texture& texture, PixelRect changes) = 0;
+  virtual void Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) = 0;
+  virtual void Fill(PixelRect part, Color color) = 0;
+  virtual void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) = 0;
+  virtual void Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) = 0;
+  virtual void End(glm::ivec2 surface, PixelRect viewport, std::span<const PixelRect> parts) = 0;
+
+  // The premultiplied pixels of a block.
+  static std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block);
 
  private:
   struct Uploaded {
     std::weak_ptr<Texture> source;
-    std::optional<GlTexture> texture;
+    std::unique_ptr<Copy> copy;
     std::uint64_t version = 0;
   };
-  struct Target;
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
-  void MarkMasks(PixelRect part, PixelRect frame);
-  void DrawPictures(PixelRect part, PixelRect frame, std::size_t from);
-  void Submit(const DrawList::Batch& batch, PixelRect part, PixelRect frame,
-              std::span<const DrawList::Vertex> vertices);
-  void Bind(const TexturePtr& texture);
+  void DrawPictures(PixelRect part, PixelRect viewport, std::size_t from);
+  void Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles);
   void Upload(const TexturePtr& texture);
-  void Show(glm::ivec2 surface, PixelRect viewport);
 
   DrawList _list;
-  PageCache _pages;
   std::unordered_map<const Texture*, Uploaded> _uploads;
   std::uint64_t _uploadCount = 0;
-  GLuint _pictureProgram, _maskProgram;
-  Keeping _keeping;
-  std::unique_ptr<Target> _frame;
+  bool _keepsFrame;
   Damage _damage;
   std::uint64_t _look = 0;  // the surface's size and the scene's colour
   double _filled = 0;
