@@ -23,6 +23,7 @@ struct Way {
   std::string name;
   WindowOptions options;
 };
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 // Plays the intro and the consent screen, the carousel, and two heroes' openings as they come in, and
 // compares every twentieth frame.

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <mutex>
 #include <span>
 
 #include "engine/render/camera.h"
@@ -136,23 +137,30 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   figures.changed = true;
 
   Begin(surface, viewport, parts.size() == 1 && parts[0].width == all.width && parts[0].height == all.height);
-  _filled = 0;
-  for (const PixelRect& part : parts) {
+  Prepare(_list.MaskBatches(), _list.Batches());
+  std::mutex counting;
+  DrawParts(parts, [&](PixelRect part) {
     // What an opaque picture hides all over the part is left out, the scene's colour too.
     const std::size_t hidden = whole || !_keepsFrame ? 0 : 3 * _damage.HiddenIn(part);
+    double filled = 0;
     if (_list.Background() && hidden == 0) {
       Fill(part, *_list.Background());
-      _filled += static_cast<double>(part.width) * part.height;
+      filled += static_cast<double>(part.width) * part.height;
     }
     if (!_list.MaskBatches().empty()) {
       MarkMasks(part, _list.MaskBatches());
-      for (const DrawList::Batch& batch : _list.MaskBatches()) Count(part, viewport, batch.triangles);
+      for (const DrawList::Batch& batch : _list.MaskBatches()) filled += Count(part, viewport, batch.triangles);
     }
-    DrawPictures(part, viewport, hidden);
-  }
+    filled += DrawPictures(part, viewport, hidden);
+    const std::lock_guard lock(counting);
+    figures.filledPixels += filled;
+  });
   End(surface, viewport, parts);
-  figures.filledPixels = _filled;
   return figures;
+}
+
+void Painter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
+  for (const PixelRect& part : parts) draw(part);
 }
 
 // What is drawn over each tile, in order: the scene's colour, the masks, then the pictures that no opaque
@@ -202,9 +210,10 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   return _damage.End();
 }
 
-// The pictures from the vertex `from` on, counted through the batches in order.
-void Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from) {
+// The pictures from the vertex `from` on, counted through the batches in order, and the pixels they fill.
+double Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from) {
   std::size_t start = 0;
+  double filled = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
     const std::size_t first = std::min(std::max(from, start) - start, batch.triangles.size());
     start += batch.triangles.size();
@@ -214,16 +223,17 @@ void Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from)
     if (IsEmpty(clipped)) continue;
     const std::span triangles = std::span(batch.triangles).subspan(first);
     Draw(batch, clipped, triangles);
-    Count(clipped, viewport, triangles);
+    filled += Count(clipped, viewport, triangles);
   }
+  return filled;
 }
 
-void Painter::Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles) {
+double Painter::Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles) {
   const float density = DensityOf(viewport);
   const Rect box{Vec2(part.x, part.y) / density, Vec2(part.x + part.width, part.y + part.height) / density};
   float area = 0;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) area += AreaInside(&triangles[i], box);
-  _filled += static_cast<double>(area) * density * density;
+  return static_cast<double>(area) * density * density;
 }
 
 void Painter::Upload(const TexturePtr& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -53,6 +54,11 @@ class Painter {
   virtual std::unique_ptr<Copy> MakeCopy(const Texture& texture) = 0;
   virtual void Refresh(Copy& copy, const Texture& texture, PixelRect changes) = 0;
   virtual void Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) = 0;
+  // Before the parts are drawn, with every batch that they may draw.
+  virtual void Prepare(std::span<const DrawList::Batch>, std::span<const DrawList::Batch>) {}
+  // Calls `draw` once for each rectangle of some that cover the parts without overlapping, in any order or at
+  // once, as long as the primitives below are called as `draw` calls them.
+  virtual void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw);
   virtual void Fill(PixelRect part, Color color) = 0;
   virtual void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) = 0;
   virtual void Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) = 0;
@@ -69,8 +75,8 @@ class Painter {
   };
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
-  void DrawPictures(PixelRect part, PixelRect viewport, std::size_t from);
-  void Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles);
+  double DrawPictures(PixelRect part, PixelRect viewport, std::size_t from);
+  static double Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles);
   void Upload(const TexturePtr& texture);
 
   DrawList _list;
@@ -79,5 +85,4 @@ class Painter {
   bool _keepsFrame;
   Damage _damage;
   std::uint64_t _look = 0;  // the surface's size and the scene's colour
-  double _filled = 0;
 };

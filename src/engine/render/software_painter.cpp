@@ -1,5 +1,6 @@
 #include "engine/render/software_painter.h"
 
+#include <algorithm>
 #include <cstring>
 
 struct SoftwarePainter::PixelCopy final : Copy {
@@ -7,7 +8,22 @@ struct SoftwarePainter::PixelCopy final : Copy {
   PixelPage page;
 };
 
-SoftwarePainter::SoftwarePainter(bool keepsFrame) : Painter(keepsFrame) {}
+namespace {
+
+// More threads than this wait on memory more than they draw.
+constexpr int MOST_THREADS = 4;
+
+// Changes smaller than this are drawn by one thread, and no band is thinner.
+constexpr long SHARED_AREA = 128 * 128;
+constexpr int THINNEST_BAND = 16;
+
+// Bands for each thread, so that one that draws little can take another.
+constexpr int BANDS_A_THREAD = 3;
+
+}  // namespace
+
+SoftwarePainter::SoftwarePainter(bool keepsFrame)
+    : Painter(keepsFrame), _crew(std::min(Crew::AvailableProcessors(), MOST_THREADS)) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
@@ -34,6 +50,34 @@ void SoftwarePainter::Refresh(Copy& copy, const Texture& texture, PixelRect chan
 }
 
 void SoftwarePainter::Begin(glm::ivec2, PixelRect, bool) {}
+
+// Pages are read when first drawn, which only one thread may do.
+void SoftwarePainter::Prepare(std::span<const DrawList::Batch> masks, std::span<const DrawList::Batch> pictures) {
+  for (const auto batches : {masks, pictures}) {
+    for (const DrawList::Batch& batch : batches) {
+      if (!batch.texture) _pages.Get(batch.state.page);
+    }
+  }
+}
+
+void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
+  long area = 0;
+  for (const PixelRect& part : parts) area += static_cast<long>(part.width) * part.height;
+  if (_crew.Size() == 1 || area < SHARED_AREA) {
+    for (const PixelRect& part : parts) draw(part);
+    return;
+  }
+  // Bands of about the same area, each within one part.
+  const long bandArea = std::max<long>(area / (_crew.Size() * BANDS_A_THREAD), 1);
+  _bands.clear();
+  for (const PixelRect& part : parts) {
+    const int rows = std::clamp(static_cast<int>(bandArea / std::max(part.width, 1)), THINNEST_BAND, part.height);
+    for (int y = part.y; y < part.y + part.height; y += rows) {
+      _bands.push_back({part.x, y, part.width, std::min(rows, part.y + part.height - y)});
+    }
+  }
+  _crew.Run(_bands.size(), [&](std::size_t band) { draw(_bands[band]); });
+}
 
 void SoftwarePainter::Fill(PixelRect part, Color color) { _frame.Fill(part, color); }
 

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/render/crew.h"
 #include "engine/render/page_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/raster.h"
 
 // Paints with the processor alone, into a frame of its own that it keeps. Where no graphics card
-// draws, this is quicker and smaller than a graphics driver that draws with the processor. For the
-// engine's own use.
+// draws, this is quicker and smaller than a graphics driver that draws with the processor. Large changes
+// are drawn in bands, one thread to a processor up to a few. For the engine's own use.
 class SoftwarePainter final : public Painter {
  public:
   explicit SoftwarePainter(bool keepsFrame = true);
@@ -27,6 +28,8 @@ class SoftwarePainter final : public Painter {
   std::unique_ptr<Copy> MakeCopy(const Texture& texture) override;
   void Refresh(Copy& copy, const Texture& texture, PixelRect changes) override;
   void Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) override;
+  void Prepare(std::span<const DrawList::Batch> masks, std::span<const DrawList::Batch> pictures) override;
+  void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) override;
   void Fill(PixelRect part, Color color) override;
   void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) override;
   void Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) override;
@@ -36,5 +39,6 @@ class SoftwarePainter final : public Painter {
 
   PageCache<PixelPage> _pages;
   Raster _frame;
-  std::vector<PixelRect> _changed;
+  std::vector<PixelRect> _changed, _bands;
+  Crew _crew;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Threads that share a piece of work with the one that hands it out. For the engine's own use.
+class Crew {
+ public:
+  // `size` threads in all, the caller's included.
+  explicit Crew(int size);
+  ~Crew();
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  int Size() const { return static_cast<int>(_threads.size()) + 1; }
+
+  // Calls `job` with each of 0 to `count` - 1, on any of the threads, and returns when all calls have.
+  void Run(std::size_t count, const std::function<void(std::size_t)>& job);
+
+  // The processors that this process may run on.
+  static int AvailableProcessors();
+
+ private:
+  void Work();
+  void TakeJobs();
+
+  std::vector<std::thread> _threads;
+  std::mutex _mutex;
+  std::condition_variable _wake, _done;
+  const std::function<void(std::size_t)>* _job = nullptr;
+  std::size_t _count = 0;
+  std::atomic<std::size_t> _next{0};
+  std::uint64_t _round = 0;
+  int _busy = 0;
+  bool _isStopping = false;
+};
