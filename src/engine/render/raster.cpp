@@ -87,6 +87,23 @@ struct Place {
           static_cast<std::uint32_t>(fixed & (SUBPIXEL - 1))};
 }
 
+// Coordinates stepped along a row in 2^-40 of a texel, rounding included, which no row is long enough to drift
+// by a 256th of a texel, for pictures that need no clamping.
+constexpr double STEPS_A_TEXEL = 1099511627776.0;
+constexpr std::int64_t STEP_ROUNDING = std::int64_t{1} << 31;
+std::int64_t Steps(double texels) {
+  const double steps = texels * STEPS_A_TEXEL;
+  return static_cast<std::int64_t>(steps >= 0 ? steps + 0.5 : steps - 0.5);
+}
+std::int64_t SteppedFrom(float row, float dx, int from) {
+  return Steps(static_cast<double>(row) + static_cast<double>(dx) * from) + STEP_ROUNDING;
+}
+std::int64_t StepOf(float dx) { return Steps(dx); }
+[[gnu::always_inline]] inline Place SteppedPlace(std::int64_t stepped) {
+  const int at = static_cast<int>(stepped >> 32) - static_cast<int>(HALF);
+  return {at >> SUBPIXEL_BITS, (at >> SUBPIXEL_BITS) + 1, static_cast<std::uint32_t>(at & (SUBPIXEL - 1))};
+}
+
 // A value across the triangle, at the centre of pixel (x, y): at + dx * (x + 0.5) + dy * (y + 0.5).
 struct Plane {
   float at = 0, dx = 0, dy = 0;
@@ -312,7 +329,7 @@ struct Sampler {
     color = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
   }
   const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(color, color)));
-  if (packed == 0) return;
+  if (packed == 0 && blended) return;
   if (!blended || packed >> 24 == 255) {
     pixel = packed | 0xff000000;
     return;
@@ -358,22 +375,106 @@ void Raster::ClearMasks(PixelRect part) {
   }
 }
 
+// Only the alpha of the four texels matters, rounded as the colour would be.
 void Raster::Mark(std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
                   std::uint8_t layers) {
   const Sampler sampler{image};
   ForEachRow(triangles, image, _size, scissor, [&](const Triangle& triangle, int y, int from, int to) {
     std::uint8_t* masks = &_masks[static_cast<std::size_t>(y) * _size.x];
     const float centreY = static_cast<float>(y);
-    for (int x = from; x < to; ++x) {
-      const float centreX = static_cast<float>(x);
-      const std::uint32_t texel =
-          SampleAt(sampler, Fixed(triangle.U().On(centreX, centreY)), Fixed(triangle.V().On(centreX, centreY)));
-      if (texel >> 24 >= 128) masks[x] |= layers;
+    const Plane &u = triangle.U(), &v = triangle.V();
+    if (!triangle.IsWithin()) {
+      for (int x = from; x < to; ++x) {
+        const float centreX = static_cast<float>(x);
+        const std::uint32_t texel = SampleAt(sampler, Fixed(u.On(centreX, centreY)), Fixed(v.On(centreX, centreY)));
+        if (texel >> 24 >= 128) masks[x] |= layers;
+      }
+      return;
+    }
+    std::int64_t uFixed = SteppedFrom(u.at + u.dy * centreY, u.dx, from),
+                 vFixed = SteppedFrom(v.at + v.dy * centreY, v.dx, from);
+    const std::int64_t uStep = StepOf(u.dx), vStep = StepOf(v.dx);
+    const auto between = [](std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+      return (a * (256 - weight) + b * weight + 128) >> 8;
+    };
+    for (int x = from; x < to; ++x, uFixed += uStep, vFixed += vStep) {
+      const Place across = SteppedPlace(uFixed), up = SteppedPlace(vFixed);
+      const std::uint32_t *low = sampler.Row(up.first), *high = sampler.Row(up.second);
+      const std::uint32_t alpha =
+          between(between(low[across.first] >> 24, low[across.second] >> 24, across.weight),
+                  between(high[across.first] >> 24, high[across.second] >> 24, across.weight), up.weight);
+      if (alpha >= 128) masks[x] |= layers;
     }
   });
 }
 
 namespace {
+
+#ifdef __SSE2__
+// The most common run of all: an upright picture, with no mask, two pixels at a time, from a stepped
+// coordinate. It gives the same pixels as one at a time.
+void DrawPairs(std::uint32_t* pixels, int count, const std::uint32_t* low, const std::uint32_t* high,
+               std::int64_t fixed, std::int64_t step, std::uint32_t up, __m128i tint, bool isTinted, bool blended) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), most = _mm_set1_epi16(255);
+  const auto& weights = Sampler::WEIGHTS.pairs;
+  const __m128i upward = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[up]));
+  const __m128i below = _mm_unpacklo_epi64(upward, upward), above = _mm_unpackhi_epi64(upward, upward);
+  const __m128i tints = _mm_unpacklo_epi64(tint, tint);
+  const auto lerp = [&](__m128i first, __m128i second, __m128i firstWeight, __m128i secondWeight) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(first, firstWeight), _mm_mullo_epi16(second, secondWeight));
+    return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+  };
+  int x = 0;
+  for (; x + 1 < count; x += 2) {
+    const int at0 = static_cast<int>(fixed >> 32) - static_cast<int>(HALF);
+    const int at1 = static_cast<int>((fixed + step) >> 32) - static_cast<int>(HALF);
+    fixed += 2 * step;
+    const int texel0 = at0 >> SUBPIXEL_BITS, texel1 = at1 >> SUBPIXEL_BITS;
+    const __m128i low0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + texel0));
+    const __m128i low1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + texel1));
+    const __m128i high0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high + texel0));
+    const __m128i high1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high + texel1));
+    // Each: the first texel of both pixels, then the second.
+    const __m128i lows = _mm_unpacklo_epi32(low0, low1), highs = _mm_unpacklo_epi32(high0, high1);
+    if (blended && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(lows, highs), zero)) == 0xffff) continue;
+    const __m128i weight0 = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[at0 & (SUBPIXEL - 1)]));
+    const __m128i weight1 = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[at1 & (SUBPIXEL - 1)]));
+    const __m128i firstWeight = _mm_unpacklo_epi64(weight0, weight1),
+                  secondWeight = _mm_unpackhi_epi64(weight0, weight1);
+    const __m128i lower = lerp(_mm_unpacklo_epi8(lows, zero), _mm_unpackhi_epi8(lows, zero), firstWeight, secondWeight);
+    const __m128i upper =
+        lerp(_mm_unpacklo_epi8(highs, zero), _mm_unpackhi_epi8(highs, zero), firstWeight, secondWeight);
+    __m128i color = lerp(lower, upper, below, above);
+    if (isTinted) {
+      const __m128i product = _mm_add_epi16(_mm_mullo_epi16(color, tints), half);
+      color = _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    }
+    const __m128i packed = _mm_packus_epi16(color, color);
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed));
+    if (blended && both == 0) continue;
+    auto* target = reinterpret_cast<__m128i*>(pixels + x);
+    if (!blended || (both & 0xff000000ff000000) == 0xff000000ff000000) {
+      _mm_storel_epi64(target, _mm_or_si128(packed, _mm_set1_epi32(static_cast<int>(0xff000000))));
+      continue;
+    }
+    const __m128i alphas =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(target), zero), _mm_sub_epi16(most, alphas));
+    under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), half), 8);
+    const __m128i sum = _mm_add_epi16(color, under);
+    _mm_storel_epi64(target, _mm_or_si128(_mm_packus_epi16(sum, sum), _mm_set1_epi32(static_cast<int>(0xff000000))));
+  }
+  if (x < count) {
+    const Place across = SteppedPlace(fixed);
+    __m128i color;
+    if (Sampler::Blend(low, high, across, up, color)) {
+      Put(pixels[x], color, tint, isTinted, blended);
+    } else if (!blended) {
+      pixels[x] = 0xff000000;
+    }
+  }
+}
+#endif
 
 // The hot loop of the game's own painter: it fills most pixels of every frame. `IS_WITHIN` pictures need no
 // clamping, so their coordinates are stepped along the row in fixed point; `IS_LEVEL` ones read the same two
@@ -389,20 +490,16 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
   Place up = PlaceIn(Fixed(vRow + v.dx * static_cast<float>(from)), image.height);
   const std::uint32_t *low = sampler.Row(up.first), *high = sampler.Row(up.second);
 
-  // In 2^-40 of a texel, which no row is long enough to drift by a 256th of a texel.
-  constexpr double STEP = 1099511627776.0;
-  constexpr std::int64_t ROUNDING = std::int64_t{1} << 31;
   std::int64_t uFixed = 0, vFixed = 0, uStep = 0, vStep = 0;
   if constexpr (IS_WITHIN) {
-    uFixed = std::llround((static_cast<double>(uRow) + static_cast<double>(u.dx) * from) * STEP) + ROUNDING;
-    vFixed = std::llround((static_cast<double>(vRow) + static_cast<double>(v.dx) * from) * STEP) + ROUNDING;
-    uStep = std::llround(static_cast<double>(u.dx) * STEP);
-    vStep = std::llround(static_cast<double>(v.dx) * STEP);
+    uFixed = SteppedFrom(uRow, u.dx, from);
+    vFixed = SteppedFrom(vRow, v.dx, from);
+    uStep = StepOf(u.dx);
+    vStep = StepOf(v.dx);
   }
   const auto place = [&](std::int64_t fixed, float texels, int size) {
     if constexpr (IS_WITHIN) {
-      const int at = static_cast<int>(fixed >> 32) - static_cast<int>(HALF);
-      return Place{at >> SUBPIXEL_BITS, (at >> SUBPIXEL_BITS) + 1, static_cast<std::uint32_t>(at & (SUBPIXEL - 1))};
+      return SteppedPlace(fixed);
     } else {
       return PlaceIn(Fixed(texels), size);
     }
@@ -410,6 +507,12 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
 #ifdef __SSE2__
   const bool isTinted = !triangle.IsTintEven() || triangle.Tint() != DrawList::NO_TINT;
   __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(triangle.Tint())), _mm_setzero_si128());
+  if constexpr (IS_WITHIN && IS_LEVEL && !IS_MASKED) {
+    if (triangle.IsTintEven()) {
+      DrawPairs(pixels + from, to - from, low, high, uFixed, uStep, up.weight, tint, isTinted, blended);
+      return;
+    }
+  }
 #endif
   for (int x = from; x < to; ++x) {
     const float centreX = static_cast<float>(x);
@@ -437,7 +540,10 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
     const Place across = place(uHere, uRow + u.dx * centreX, image.width);
 #ifdef __SSE2__
     __m128i color;
-    if (!Sampler::Blend(low, high, across, up.weight, color)) continue;
+    if (!Sampler::Blend(low, high, across, up.weight, color)) {
+      if (!blended) pixels[x] = 0xff000000;  // in place of what was there, clear or not
+      continue;
+    }
     if (!triangle.IsTintEven()) {
       tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(triangle.TintAt(centreX, centreY))),
                                _mm_setzero_si128());
@@ -448,7 +554,7 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
                                Lerp(high[across.first], high[across.second], across.weight), up.weight);
     const std::uint32_t tint = triangle.IsTintEven() ? triangle.Tint() : triangle.TintAt(centreX, centreY);
     if (tint != DrawList::NO_TINT) color = Modulate(color, tint);
-    if (color == 0) continue;
+    if (color == 0 && blended) continue;
     if (!blended || color >> 24 == 255) {
       pixels[x] = color | 0xff000000;
     } else {
