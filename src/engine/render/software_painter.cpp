@@ -14,7 +14,7 @@ namespace {
 constexpr int MOST_THREADS = 4;
 
 // Changes smaller than this are drawn by one thread, and no band is thinner.
-constexpr long SHARED_AREA = 128 * 128;
+constexpr long SHARED_AREA = 128L * 128;
 constexpr int THINNEST_BAND = 16;
 
 // Bands for each thread, so that one that draws little can take another.
@@ -68,7 +68,7 @@ void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::fun
     return;
   }
   // Bands of about the same area, each within one part.
-  const long bandArea = std::max<long>(area / (_crew.Size() * BANDS_A_THREAD), 1);
+  const long bandArea = std::max<long>(area / (static_cast<long>(_crew.Size()) * BANDS_A_THREAD), 1);
   _bands.clear();
   for (const PixelRect& part : parts) {
     const int rows = std::clamp(static_cast<int>(bandArea / std::max(part.width, 1)), THINNEST_BAND, part.height);
