@@ -9,7 +9,8 @@
 namespace {
 
 // The camera puts the world's origin at the screen's bottom-left corner.
-class DrawingTest : public EngineTest {
+// Both painters: the graphics driver's, and the game's own.
+class DrawingTest : public EngineTest, public testing::WithParamInterface<Painting> {
  protected:
   DrawingTest() { camera = Build("{position: [640, 360], Camera: {}}"); }
 
@@ -55,12 +56,12 @@ class DrawingTest : public EngineTest {
 
   static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
 
-  Window window{{.offscreen = true}};
+  Window window{{.offscreen = true, .painting = GetParam()}};
   Texture shot{1, 1};
   Ref<Node> camera;
 };
 
-TEST_F(DrawingTest, SortsByOrderThenByTheTreeWithCanvasesAmongTheSprites) {
+TEST_P(DrawingTest, SortsByOrderThenByTheTreeWithCanvasesAmongTheSprites) {
   Square({100, 100}, "color: '#ff0000', order: 1");
   Square({150, 100}, "color: '#00ff00'");
   Square({200, 100}, "color: '#0000ff'");
@@ -82,7 +83,7 @@ children:
   EXPECT_EQ(ColorAt(700, 100), "333333");
 }
 
-TEST_F(DrawingTest, BatchesAcrossTexturesWithoutChangingWhatIsInFront) {
+TEST_P(DrawingTest, BatchesAcrossTexturesWithoutChangingWhatIsInFront) {
   const auto plain = [](float x, int order) {
     Build(fmt::format("{{position: [{}, 100], Canvas: {{order: {}}}, Image: {{color: '#ff0000'}}}}", x, order));
   };
@@ -99,7 +100,7 @@ TEST_F(DrawingTest, BatchesAcrossTexturesWithoutChangingWhatIsInFront) {
   EXPECT_EQ(ColorAt(100, 100), "0000ff");
 }
 
-TEST_F(DrawingTest, SkipsWhatAnOpaqueScreenfulHidesButNotWhatShowsThrough) {
+TEST_P(DrawingTest, SkipsWhatAnOpaqueScreenfulHidesButNotWhatShowsThrough) {
   Square({100, 100}, "color: '#ff0000'");
   const Ref<Image> blind = Build("{position: [640, 360], Image: {size: [1280, 720], color: '#0000ff'}}")->Get<Image>();
   Draw();
@@ -112,7 +113,7 @@ TEST_F(DrawingTest, SkipsWhatAnOpaqueScreenfulHidesButNotWhatShowsThrough) {
   EXPECT_EQ(ColorAt(900, 100), "000033");
 }
 
-TEST_F(DrawingTest, AbuttingTilesLeaveNoSeam) {
+TEST_P(DrawingTest, AbuttingTilesLeaveNoSeam) {
   const Ref<Node> strip = Node::Create("Strip");
   for (const float x : {0.0f, 1280.004f}) {  // as far apart as tweens' rounding may leave them
     Square({x, 360}, "")->SetParent(strip);
@@ -125,7 +126,7 @@ TEST_F(DrawingTest, AbuttingTilesLeaveNoSeam) {
   }
 }
 
-TEST_F(DrawingTest, MasksFollowThePicturesShapeAndKeepToTheirLayers) {
+TEST_P(DrawingTest, MasksFollowThePicturesShapeAndKeepToTheirLayers) {
   const Ref<Node> disc = Build("{position: [200, 200], scale: 0.1, SpriteMask: {sprite: Images/Common/circle}}");
   Build("{position: [260, 200], SpriteMask: {sprite: Images/Common/white, layer: 3}}");
   Square({200, 200}, "color: '#ff0000', mask: Inside")->SetScale(3);
@@ -145,7 +146,7 @@ TEST_F(DrawingTest, MasksFollowThePicturesShapeAndKeepToTheirLayers) {
   EXPECT_EQ(ColorAt(200, 200), "0000ff");
 }
 
-TEST_F(DrawingTest, AMaskCutsAFigure) {
+TEST_P(DrawingTest, AMaskCutsAFigure) {
   Build("{position: [250, 200], scale: [1, 9], SpriteMask: {sprite: Images/Common/white}}");
   Build("{position: 200, SkeletonAnimation: {data: Skeletons/Character/surri, color: '#000000', mask: Inside}}");
   camera->Get<Camera>()->background = WHITE;
@@ -153,7 +154,7 @@ TEST_F(DrawingTest, AMaskCutsAFigure) {
   EXPECT_EQ(Find(DARK).box.min.x, 200);
 }
 
-TEST_F(DrawingTest, FillsGrowFromTheirSide) {
+TEST_P(DrawingTest, FillsGrowFromTheirSide) {
   struct Case {
     FillMethod method;
     bool reversed;
@@ -183,7 +184,7 @@ TEST_F(DrawingTest, FillsGrowFromTheirSide) {
   }
 }
 
-TEST_F(DrawingTest, AFillUncoversATrimmedPictureWithoutMovingIt) {
+TEST_P(DrawingTest, AFillUncoversATrimmedPictureWithoutMovingIt) {
   const Ref<Image> image =
       Build("{position: [200, 200], Image: {sprite: Images/Common/hand, fillMethod: Horizontal}}")->Get<Image>();
   ASSERT_NE(image->sprite->Quad(), image->sprite->Bounds());
@@ -202,7 +203,7 @@ TEST_F(DrawingTest, AFillUncoversATrimmedPictureWithoutMovingIt) {
   EXPECT_NE(shot.Pixels(), whole.Pixels());
 }
 
-TEST_F(DrawingTest, AScrollViewClipsWhatIsBelowIt) {
+TEST_P(DrawingTest, AScrollViewClipsWhatIsBelowIt) {
   Build(R"(
 position: [300, 300]
 Image: {size: [200, 100], alpha: 0}
@@ -213,7 +214,7 @@ children: [{name: List, Image: {size: 500, color: '#ff0000'}}])");
   EXPECT_EQ(Find(RED).box, (Rect{{150, 250}, {350, 350}}));
 }
 
-TEST_F(DrawingTest, ShowsWhatWasWrittenToATextureSinceTheLastDrawing) {
+TEST_P(DrawingTest, ShowsWhatWasWrittenToATextureSinceTheLastDrawing) {
   const auto texture = std::make_shared<Texture>(40, 40);
   Square({100, 100}, "")->Get<SpriteRenderer>()->sprite = Sprite::FromTexture(texture);
   Draw();
@@ -225,7 +226,7 @@ TEST_F(DrawingTest, ShowsWhatWasWrittenToATextureSinceTheLastDrawing) {
   EXPECT_THROW(texture->SetPixels({39, 0, 2, 1}, std::vector(2, RED)), EngineError);
 }
 
-TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
+TEST_P(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   const Ref<Text> label =
       Build("{position: [400, 300], Text: {size: [400, 200], fontSize: 60, color: '#0000ff'}}")->Get<Text>();
   label->text = "영웅\n<color=#ff0000>출동</color>";
@@ -246,7 +247,7 @@ TEST_F(DrawingTest, SetsKoreanTextInLinesAndColoursWithinItsRectangle) {
   EXPECT_GT(box.Size().y, 120);
 }
 
-TEST_F(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
+TEST_P(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
   struct Case {
     const char* picture;
     Vec2 at;
@@ -300,10 +301,10 @@ TEST_F(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
 }
 
 // Each way of keeping the frame draws again only what changed, and shows the same as drawing it whole.
-TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
+TEST_P(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
   for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
     SCOPED_TRACE(static_cast<int>(redrawing));
-    Window kept{{.offscreen = true, .redrawing = redrawing}};
+    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam()}};
     const Ref<Node> mover = Square({100, 100}, "color: '#ff0000', order: 2");
     const Ref<Node> screenful = Square({640, 360}, "color: '#0000ff'");
     screenful->SetScale({12.8f, 7.2f});
@@ -328,10 +329,10 @@ TEST_F(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
   }
 }
 
-TEST_F(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
+TEST_P(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
   for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
     SCOPED_TRACE(static_cast<int>(redrawing));
-    Window kept{{.offscreen = true, .redrawing = redrawing}};
+    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam()}};
     const Ref<Node> hidden = Square({500, 400}, "color: '#ff0000'");
     hidden->SetScale(0.5f);
     const Ref<Node> cover = Square({500, 400}, "color: '#0000ff', order: 1");
@@ -355,7 +356,7 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
   }
 }
 
-TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
+TEST_P(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
   const auto repeat = [](std::string_view piece, std::size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += piece;
@@ -386,7 +387,7 @@ TEST_F(DrawingTest, ATextWithASmallestSizeIsCutShortToItsRectangle) {
   EXPECT_GT(Find(BLUE).box.Size().x, whole.box.Size().x) << "shrunk or cut, but not to nothing";
 }
 
-TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
+TEST_P(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   Square({50, 50}, "color: '#ff0000'");
   Draw();
   const std::filesystem::path file = options.playerDataFolder / "shot.png";
@@ -403,5 +404,10 @@ TEST_F(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   EXPECT_FALSE(Texture::Decode("<html>"));
   EXPECT_FALSE(Texture::Decode(bytes.replace(17, 1, "\x7f")));  // millions of pixels wide
 }
+
+INSTANTIATE_TEST_SUITE_P(Painters, DrawingTest, testing::Values(Painting::DRIVER, Painting::PROCESSOR),
+                         [](const auto& painting) {
+                           return painting.param == Painting::DRIVER ? "Driver" : "Processor";
+                         });
 
 }  // namespace

@@ -411,14 +411,21 @@ void Raster::Mark(std::span<const DrawList::Vertex> triangles, const Image& imag
 namespace {
 
 #ifdef __SSE2__
-// The most common run of all: an upright picture, with no mask, two pixels at a time, from a stepped
-// coordinate. It gives the same pixels as one at a time.
-void DrawPairs(std::uint32_t* pixels, int count, const std::uint32_t* low, const std::uint32_t* high,
-               std::int64_t fixed, std::int64_t step, std::uint32_t up, __m128i tint, bool isTinted, bool blended) {
+// The most common runs of all: a picture that needs no clamping and no mask, two pixels at a time, from
+// stepped coordinates; an upright one reads the same rows of texels all along. It gives the same pixels as
+// one at a time.
+template <bool IS_LEVEL>
+void DrawPairs(std::uint32_t* pixels, int count, const Sampler& sampler, std::int64_t fixed, std::int64_t step,
+               std::int64_t fixedUp, std::int64_t stepUp, __m128i tint, bool isTinted, bool blended) {
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), most = _mm_set1_epi16(255);
   const auto& weights = Sampler::WEIGHTS.pairs;
-  const __m128i upward = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[up]));
-  const __m128i below = _mm_unpacklo_epi64(upward, upward), above = _mm_unpackhi_epi64(upward, upward);
+  const auto weightsOf = [&](std::uint32_t weight) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(weights[weight]));
+  };
+  Place up = SteppedPlace(fixedUp);
+  const std::uint32_t *low0 = sampler.Row(up.first), *high0 = sampler.Row(up.second), *low1 = low0, *high1 = high0;
+  __m128i below = _mm_unpacklo_epi64(weightsOf(up.weight), weightsOf(up.weight));
+  __m128i above = _mm_unpackhi_epi64(weightsOf(up.weight), weightsOf(up.weight));
   const __m128i tints = _mm_unpacklo_epi64(tint, tint);
   const auto lerp = [&](__m128i first, __m128i second, __m128i firstWeight, __m128i secondWeight) {
     const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(first, firstWeight), _mm_mullo_epi16(second, secondWeight));
@@ -429,13 +436,21 @@ void DrawPairs(std::uint32_t* pixels, int count, const std::uint32_t* low, const
     const int at0 = static_cast<int>(fixed >> 32) - static_cast<int>(HALF);
     const int at1 = static_cast<int>((fixed + step) >> 32) - static_cast<int>(HALF);
     fixed += 2 * step;
+    if constexpr (!IS_LEVEL) {
+      const Place up0 = SteppedPlace(fixedUp), up1 = SteppedPlace(fixedUp + stepUp);
+      fixedUp += 2 * stepUp;
+      low0 = sampler.Row(up0.first), high0 = sampler.Row(up0.second);
+      low1 = sampler.Row(up1.first), high1 = sampler.Row(up1.second);
+      below = _mm_unpacklo_epi64(weightsOf(up0.weight), weightsOf(up1.weight));
+      above = _mm_unpackhi_epi64(weightsOf(up0.weight), weightsOf(up1.weight));
+    }
     const int texel0 = at0 >> SUBPIXEL_BITS, texel1 = at1 >> SUBPIXEL_BITS;
-    const __m128i low0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + texel0));
-    const __m128i low1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(low + texel1));
-    const __m128i high0 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high + texel0));
-    const __m128i high1 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high + texel1));
+    const auto pairAt = [](const std::uint32_t* row, int texel) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + texel));
+    };
     // Each: the first texel of both pixels, then the second.
-    const __m128i lows = _mm_unpacklo_epi32(low0, low1), highs = _mm_unpacklo_epi32(high0, high1);
+    const __m128i lows = _mm_unpacklo_epi32(pairAt(low0, texel0), pairAt(low1, texel1));
+    const __m128i highs = _mm_unpacklo_epi32(pairAt(high0, texel0), pairAt(high1, texel1));
     if (blended && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(lows, highs), zero)) == 0xffff) continue;
     const __m128i weight0 = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[at0 & (SUBPIXEL - 1)]));
     const __m128i weight1 = _mm_load_si128(reinterpret_cast<const __m128i*>(weights[at1 & (SUBPIXEL - 1)]));
@@ -466,8 +481,9 @@ void DrawPairs(std::uint32_t* pixels, int count, const std::uint32_t* low, const
   }
   if (x < count) {
     const Place across = SteppedPlace(fixed);
+    up = SteppedPlace(fixedUp);
     __m128i color;
-    if (Sampler::Blend(low, high, across, up, color)) {
+    if (Sampler::Blend(sampler.Row(up.first), sampler.Row(up.second), across, up.weight, color)) {
       Put(pixels[x], color, tint, isTinted, blended);
     } else if (!blended) {
       pixels[x] = 0xff000000;
@@ -507,9 +523,9 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
 #ifdef __SSE2__
   const bool isTinted = !triangle.IsTintEven() || triangle.Tint() != DrawList::NO_TINT;
   __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(triangle.Tint())), _mm_setzero_si128());
-  if constexpr (IS_WITHIN && IS_LEVEL && !IS_MASKED) {
+  if constexpr (IS_WITHIN && !IS_MASKED) {
     if (triangle.IsTintEven()) {
-      DrawPairs(pixels + from, to - from, low, high, uFixed, uStep, up.weight, tint, isTinted, blended);
+      DrawPairs<IS_LEVEL>(pixels + from, to - from, sampler, uFixed, uStep, vFixed, vStep, tint, isTinted, blended);
       return;
     }
   }
