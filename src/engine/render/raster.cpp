@@ -245,30 +245,9 @@ void ForEachRow(std::span<const DrawList::Vertex> triangles, const Raster::Image
     if (triangle.IsEmpty()) continue;
     const auto [first, end] = triangle.Rows();
     const int top = std::max(first, scissor.y), bottom = std::min(end, scissor.y + scissor.height);
-    if (triangle.V().dx == 0) {
-      for (int y = top; y < bottom; ++y) {
-        const auto [from, to] = triangle.Span(y, scissor.x, scissor.x + scissor.width);
-        if (from < to) row(triangle, y, from, to);
-      }
-      continue;
-    }
-    // A turned picture's texels lie along a slant, so it is drawn in blocks a few rows high, whose texels
-    // stay near one another in memory.
-    constexpr int BLOCK_ROWS = 4, BLOCK_COLUMNS = 32;
-    for (int y = top; y < bottom; y += BLOCK_ROWS) {
-      std::array<std::pair<int, int>, BLOCK_ROWS> spans{};
-      int left = scissor.x + scissor.width, right = scissor.x;
-      for (int i = 0; i < BLOCK_ROWS && y + i < bottom; ++i) {
-        spans[i] = triangle.Span(y + i, scissor.x, scissor.x + scissor.width);
-        if (spans[i].first < spans[i].second)
-          left = std::min(left, spans[i].first), right = std::max(right, spans[i].second);
-      }
-      for (int x = left; x < right; x += BLOCK_COLUMNS) {
-        for (int i = 0; i < BLOCK_ROWS; ++i) {
-          const int from = std::max(spans[i].first, x), to = std::min(spans[i].second, x + BLOCK_COLUMNS);
-          if (from < to) row(triangle, y + i, from, to);
-        }
-      }
+    for (int y = top; y < bottom; ++y) {
+      const auto [from, to] = triangle.Span(y, scissor.x, scissor.x + scissor.width);
+      if (from < to) row(triangle, y, from, to);
     }
   }
 }
@@ -541,17 +520,6 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
       up = place(vHere, vRow + v.dx * centreX, image.height);
       low = sampler.Row(up.first);
       high = sampler.Row(up.second);
-      // A turned picture crosses rows of texels as it goes, faster than the processor fetches them unasked.
-      if constexpr (IS_WITHIN) {
-        constexpr int AHEAD = 12;
-        const int aheadU = static_cast<int>((uHere + AHEAD * uStep) >> 32) >> SUBPIXEL_BITS;
-        const int aheadV = static_cast<int>((vHere + AHEAD * vStep) >> 32) >> SUBPIXEL_BITS;
-        if (aheadU >= 0 && aheadU + 1 < image.width && aheadV >= 0 && aheadV + 1 < image.height) {
-          const std::uint32_t* ahead = sampler.Row(aheadV) + aheadU;
-          __builtin_prefetch(ahead);
-          __builtin_prefetch(ahead + image.width);
-        }
-      }
     }
     const Place across = place(uHere, uRow + u.dx * centreX, image.width);
 #ifdef __SSE2__
