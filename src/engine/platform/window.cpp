@@ -191,7 +191,8 @@ Window::Window(const WindowOptions& options) {
   _parts = std::make_unique<Parts>(options);
 }
 
-Window::~Window() = default;
+// The driver's painter lets go of its textures in its own context.
+Window::~Window() { _parts->MakeCurrent(); }
 
 void Window::Draw() { Paint(false); }
 
