@@ -39,10 +39,6 @@ void GlPage::LetGo() {
   glFinish();
 }
 
-void PixelPage::Write(int top, int, std::span<const Pixel> rows) {
-  std::memcpy(&texels[static_cast<std::size_t>(top) * width], rows.data(), rows.size_bytes());
-}
-
 template <class Page>
 bool PageCache<Page>::Update() {
   const bool cleared = Free(_spares);
@@ -106,15 +102,21 @@ void PageCache<Page>::Fill(int index) {
   std::vector<Pixel> strip;
   for (int top = 0; top < page.height; top += STRIP_ROWS) {
     const int rows = std::min(STRIP_ROWS, page.height - top);
-    strip.resize(static_cast<std::size_t>(rows) * page.width);
+    std::span<std::byte> into;
+    if constexpr (std::is_same_v<Page, PixelPage>) {
+      into = target.Rows(top, rows);
+    } else {
+      strip.resize(static_cast<std::size_t>(rows) * page.width);
+      into = std::as_writable_bytes(std::span(strip));
+    }
     try {
-      if (file) file->Read(std::as_writable_bytes(std::span(strip)));
+      if (file) file->Read(into);
     } catch (const EngineError& error) {
       ReportFault(error.what());
       file.reset();
-      std::ranges::fill(strip, Pixel{});
     }
-    target.Write(top, page.width, strip);
+    if (!file) std::ranges::fill(into, std::byte{});
+    if constexpr (!std::is_same_v<Page, PixelPage>) target.Write(top, page.width, strip);
   }
 }
 

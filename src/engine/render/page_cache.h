@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,15 +20,19 @@ struct GlPage {
   GlTexture texture;
 };
 
-// An atlas page in the processor's memory.
+// An atlas page in the processor's memory, which a page is read straight into.
 struct PixelPage {
-  PixelPage(int width, int height) : width(width), height(height), texels(static_cast<std::size_t>(width) * height) {}
-  void Write(int top, int width, std::span<const Pixel> rows);
+  PixelPage(int width, int height)
+      : width(width), height(height), texels(std::make_unique_for_overwrite<std::uint32_t[]>(Size(width, height))) {}
+  std::span<std::byte> Rows(int top, int count) {
+    return std::as_writable_bytes(std::span(&texels[Size(width, top)], Size(width, count)));
+  }
   static void LetGo() {}
-  Raster::Image Image() const { return {texels.data(), width, height}; }
+  Raster::Image Image() const { return {texels.get(), width, height}; }
+  static std::size_t Size(int width, int rows) { return static_cast<std::size_t>(width) * rows; }
 
   int width, height;
-  std::vector<std::uint32_t> texels;
+  std::unique_ptr<std::uint32_t[]> texels;  // filled before they are drawn
 };
 
 // The atlas pages that a painter draws from. A page is read when it is first drawn, and kept while the
