@@ -70,17 +70,38 @@ bool PageCache<Page>::Update() {
 template <class Page>
 Page& PageCache<Page>::Get(int index) {
   if (!_pages.contains(index)) {
-    const auto spare = std::ranges::find(_spares, SizeOf(index), [](const auto& entry) { return SizeOf(entry.first); });
-    if (spare != _spares.end()) {
-      auto page = _spares.extract(spare);
-      page.key() = index;
-      _pages.insert(std::move(page));
-    } else {
-      _pages.try_emplace(index, PageAt(index).width, PageAt(index).height);
-    }
-    Fill(index);
+    Make(index);
+    if (const std::optional<std::string> fault = Fill(index)) ReportFault(*fault);
   }
   return _pages.at(index);
+}
+
+template <class Page>
+void PageCache<Page>::Read(std::span<const int> indexes, const Shared& share) {
+  std::vector<int> missing;
+  for (const int index : indexes) {
+    if (!_pages.contains(index)) {
+      Make(index);
+      missing.push_back(index);
+    }
+  }
+  std::vector<std::optional<std::string>> faults(missing.size());
+  share(missing.size(), [&](std::size_t i) { faults[i] = Fill(missing[i]); });
+  for (const std::optional<std::string>& fault : faults) {
+    if (fault) ReportFault(*fault);
+  }
+}
+
+template <class Page>
+void PageCache<Page>::Make(int index) {
+  const auto spare = std::ranges::find(_spares, SizeOf(index), [](const auto& entry) { return SizeOf(entry.first); });
+  if (spare != _spares.end()) {
+    auto page = _spares.extract(spare);
+    page.key() = index;
+    _pages.insert(std::move(page));
+  } else {
+    _pages.try_emplace(index, PageAt(index).width, PageAt(index).height);
+  }
 }
 
 // Only a driver's pages may lose the frame as they go.
@@ -92,12 +113,18 @@ bool PageCache<Page>::Free(std::map<int, Page>& pages) {
   return std::is_same_v<Page, GlPage>;
 }
 
-// Strip by strip, so that the page is never in memory twice.
+// Strip by strip, so that the page is never in memory twice. What went wrong is told, not reported, so that
+// pages may be read at once on several threads.
 template <class Page>
-void PageCache<Page>::Fill(int index) {
+std::optional<std::string> PageCache<Page>::Fill(int index) {
   const ResourceIndex::Page& page = PageAt(index);
+  std::optional<std::string> fault;
   std::optional<PackedFile> file;
-  RunGuarded(nullptr, [&] { file.emplace(page.file); });
+  try {
+    file.emplace(page.file);
+  } catch (const EngineError& error) {
+    fault = error.what();
+  }
   Page& target = _pages.at(index);
   std::vector<Pixel> strip;
   for (int top = 0; top < page.height; top += STRIP_ROWS) {
@@ -112,12 +139,13 @@ void PageCache<Page>::Fill(int index) {
     try {
       if (file) file->Read(into);
     } catch (const EngineError& error) {
-      ReportFault(error.what());
+      fault = error.what();
       file.reset();
     }
     if (!file) std::ranges::fill(into, std::byte{});
     if constexpr (!std::is_same_v<Page, PixelPage>) target.Write(top, page.width, strip);
   }
+  return fault;
 }
 
 template class PageCache<GlPage>;

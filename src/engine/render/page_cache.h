@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,8 +52,14 @@ class PageCache {
   // A page that cannot be read is a fault, and transparent from there on.
   Page& Get(int index);
 
+  // Reads those of the pages that are not in memory yet, sharing them out as `share` says: it calls its second
+  // argument with each of 0 to its first - 1, on any thread, and returns when all have returned.
+  using Shared = std::function<void(std::size_t, const std::function<void(std::size_t)>&)>;
+  void Read(std::span<const int> indexes, const Shared& share);
+
  private:
-  void Fill(int index);
+  void Make(int index);
+  std::optional<std::string> Fill(int index);
   static bool Free(std::map<int, Page>& pages);
 
   std::map<int, Page> _pages, _spares;

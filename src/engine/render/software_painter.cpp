@@ -51,13 +51,18 @@ void SoftwarePainter::Refresh(Copy& copy, const Texture& texture, PixelRect chan
 
 void SoftwarePainter::Begin(glm::ivec2, PixelRect, bool) {}
 
-// Pages are read when first drawn, which only one thread may do.
+// Pages are read before the parts are drawn, several at once as a scene comes in.
 void SoftwarePainter::Prepare(std::span<const DrawList::Batch> masks, std::span<const DrawList::Batch> pictures) {
+  _drawnPages.clear();
   for (const auto batches : {masks, pictures}) {
     for (const DrawList::Batch& batch : batches) {
-      if (!batch.texture) _pages.Get(batch.state.page);
+      if (!batch.texture && std::ranges::find(_drawnPages, batch.state.page) == _drawnPages.end()) {
+        _drawnPages.push_back(batch.state.page);
+      }
     }
   }
+  _pages.Read(_drawnPages,
+              [this](std::size_t count, const std::function<void(std::size_t)>& job) { _crew.Run(count, job); });
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {

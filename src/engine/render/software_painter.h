@@ -40,5 +40,6 @@ class SoftwarePainter final : public Painter {
   PageCache<PixelPage> _pages;
   Raster _frame;
   std::vector<PixelRect> _changed, _bands;
+  std::vector<int> _drawnPages;
   Crew _crew;
 };
