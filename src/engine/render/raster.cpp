@@ -104,7 +104,7 @@ std::int64_t StepOf(float dx) { return Steps(dx); }
   return {at >> SUBPIXEL_BITS, (at >> SUBPIXEL_BITS) + 1, static_cast<std::uint32_t>(at & (SUBPIXEL - 1))};
 }
 
-// A value across the triangle, at the centre of pixel (x, y): at + dx * (x + 0.5) + dy * (y + 0.5).
+// A value across the triangle. `On(x, y)` gives it at the centre of pixel (x, y): the half pixel is in `at`.
 struct Plane {
   float at = 0, dx = 0, dy = 0;
   float On(float x, float y) const { return at + dx * x + dy * y; }
