@@ -13,7 +13,7 @@ enum class Redrawing {
   CHANGES,            // only where the frame changed, kept in the window's pixels where they last, else in a frame of
                       // the game's own
   CHANGES_OWN_FRAME,  // only where it changed, always in a frame of the game's own
-  EVERYTHING,         // every layer of every frame, which asks the least of the driver
+  EVERYTHING,         // every layer of every frame, each picture from its texels, which asks the least of the driver
 };
 
 // What makes the pixels.

@@ -78,6 +78,7 @@ DrawList::Batch& DrawList::Queue::BatchFor(const State& state, Rect extent) {
   batch.state = state;
   batch.extent = extent;
   batch.triangles.clear();
+  batch.pictures.clear();
   return batch;
 }
 
@@ -134,6 +135,7 @@ void DrawList::DrawPart(const Sprite& sprite, const Affine& transform, Color tin
 void DrawList::Append(const Sprite& sprite, const State& state, Rect extent, std::span<const Vertex> corners) {
   Batch* batch = BatchFor(sprite, state, extent);
   if (!batch) return;
+  batch->pictures.push_back(batch->triangles.size());
   for (std::size_t i = 2; i < corners.size(); ++i) {
     batch->triangles.push_back(corners[0]);
     batch->triangles.push_back(corners[i - 1]);
@@ -169,6 +171,7 @@ void DrawList::AppendCells(const Sprite& sprite, const State& state, const Affin
   }
   Batch* batch = extent ? BatchFor(sprite, state, *extent) : nullptr;
   if (!batch) return;
+  batch->pictures.push_back(batch->triangles.size());
   for (std::size_t cell = 0; cell < cells.kept.size(); ++cell) {
     if (!cells.kept[cell]) continue;
     const auto corners = cornersOf(cell);

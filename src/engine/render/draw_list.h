@@ -48,6 +48,7 @@ class DrawList {
     State state;
     TexturePtr texture;
     std::vector<Vertex> triangles;
+    std::vector<std::size_t> pictures;  // where the triangles of each picture drawn start, in order
     Rect extent;
   };
 

@@ -137,7 +137,7 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   figures.changed = true;
 
   Begin(surface, viewport, parts.size() == 1 && parts[0].width == all.width && parts[0].height == all.height);
-  Prepare(_list.MaskBatches(), _list.Batches());
+  Prepare(parts, _list.MaskBatches(), _list.Batches());
   std::mutex counting;
   DrawParts(parts, [&](PixelRect part) {
     // What an opaque picture hides all over the part is left out, the scene's colour too.

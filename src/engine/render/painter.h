@@ -55,7 +55,8 @@ class Painter {
   virtual void Refresh(Copy& copy, const Texture& texture, PixelRect changes) = 0;
   virtual void Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) = 0;
   // Before the parts are drawn, with every batch that they may draw.
-  virtual void Prepare(std::span<const DrawList::Batch>, std::span<const DrawList::Batch>) {}
+  virtual void Prepare(std::span<const PixelRect>, std::span<const DrawList::Batch>, std::span<const DrawList::Batch>) {
+  }
   // Calls `draw` once for each rectangle of some that cover the parts without overlapping, in any order or at
   // once, as long as the primitives below are called as `draw` calls them.
   virtual void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw);

@@ -300,7 +300,8 @@ struct Sampler {
 #endif
 };
 
-// Puts `color`, premultiplied, over the pixel or in its place.
+// Puts `color`, premultiplied, over the pixel or in its place. Over an opaque pixel the sum of the alphas is
+// opaque again, and over a clear one, as in an imprint, the colour keeps its own.
 #ifdef __SSE2__
 [[gnu::always_inline]] inline void Put(std::uint32_t& pixel, __m128i color, __m128i tint, bool isTinted, bool blended) {
   if (isTinted) {
@@ -318,7 +319,7 @@ struct Sampler {
   __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), rest);
   under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), _mm_set1_epi16(128)), 8);
   const __m128i sum = _mm_add_epi16(color, under);
-  pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))) | 0xff000000;
+  pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 #endif
 
@@ -456,7 +457,7 @@ void DrawPairs(std::uint32_t* pixels, int count, const Sampler& sampler, std::in
     __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(target), zero), _mm_sub_epi16(most, alphas));
     under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), half), 8);
     const __m128i sum = _mm_add_epi16(color, under);
-    _mm_storel_epi64(target, _mm_or_si128(_mm_packus_epi16(sum, sum), _mm_set1_epi32(static_cast<int>(0xff000000))));
+    _mm_storel_epi64(target, _mm_packus_epi16(sum, sum));
   }
   if (x < count) {
     const Place across = SteppedPlace(fixed);
@@ -473,7 +474,7 @@ void DrawPairs(std::uint32_t* pixels, int count, const Sampler& sampler, std::in
 
 // The hot loop of the game's own painter: it fills most pixels of every frame. `IS_WITHIN` pictures need no
 // clamping, so their coordinates are stepped along the row in fixed point; `IS_LEVEL` ones read the same two
-// rows of texels all along.
+// rows of texels all along. `pixels` and `kept` start at the row's pixel `from`.
 template <bool IS_MASKED, bool IS_WITHIN, bool IS_LEVEL>
 void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, const Triangle& triangle, int y, int from,
              int to, const Sampler& sampler, bool blended) {
@@ -504,7 +505,7 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
   __m128i tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(triangle.Tint())), _mm_setzero_si128());
   if constexpr (IS_WITHIN && !IS_MASKED) {
     if (triangle.IsTintEven()) {
-      DrawPairs<IS_LEVEL>(pixels + from, to - from, sampler, uFixed, uStep, vFixed, vStep, tint, isTinted, blended);
+      DrawPairs<IS_LEVEL>(pixels, to - from, sampler, uFixed, uStep, vFixed, vStep, tint, isTinted, blended);
       return;
     }
   }
@@ -514,7 +515,7 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
     const std::int64_t uHere = uFixed, vHere = vFixed;
     if constexpr (IS_WITHIN) uFixed += uStep, vFixed += vStep;
     if constexpr (IS_MASKED) {
-      if ((kept[x] & masks.layers) != wanted) continue;
+      if ((kept[x - from] & masks.layers) != wanted) continue;
     }
     if constexpr (!IS_LEVEL) {
       up = place(vHere, vRow + v.dx * centreX, image.height);
@@ -525,14 +526,14 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
 #ifdef __SSE2__
     __m128i color;
     if (!Sampler::Blend(low, high, across, up.weight, color)) {
-      if (!blended) pixels[x] = 0xff000000;  // in place of what was there, clear or not
+      if (!blended) pixels[x - from] = 0xff000000;  // in place of what was there, clear or not
       continue;
     }
     if (!triangle.IsTintEven()) {
       tint = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(triangle.TintAt(centreX, centreY))),
                                _mm_setzero_si128());
     }
-    Put(pixels[x], color, tint, isTinted, blended);
+    Put(pixels[x - from], color, tint, isTinted, blended);
 #else
     std::uint32_t color = Lerp(Lerp(low[across.first], low[across.second], across.weight),
                                Lerp(high[across.first], high[across.second], across.weight), up.weight);
@@ -540,9 +541,9 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
     if (tint != DrawList::NO_TINT) color = Modulate(color, tint);
     if (color == 0 && blended) continue;
     if (!blended || color >> 24 == 255) {
-      pixels[x] = color | 0xff000000;
+      pixels[x - from] = color | 0xff000000;
     } else {
-      pixels[x] = AddHeld(color, Scale(pixels[x], 255 - (color >> 24))) | 0xff000000;
+      pixels[x - from] = AddHeld(color, Scale(pixels[x - from], 255 - (color >> 24)));
     }
 #endif
   }
@@ -565,11 +566,124 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
 
 void Raster::Draw(std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor, bool blended,
                   MaskTest masks) {
+  DrawOn({_pixels.data(), _size.x, {0, 0}}, triangles, image, scissor, blended, masks);
+}
+
+void Raster::DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
+                    bool blended, MaskTest masks) const {
   const Sampler sampler{image};
   ForEachRow(triangles, image, _size, scissor, [&](const Triangle& triangle, int y, int from, int to) {
-    std::uint32_t* pixels = &_pixels[static_cast<std::size_t>(y) * _size.x];
-    const std::uint8_t* kept = &_masks[static_cast<std::size_t>(y) * _size.x];
-    masks.layers ? DrawRow<true>(pixels, kept, masks, triangle, y, from, to, sampler, blended)
-                 : DrawRow<false>(pixels, kept, masks, triangle, y, from, to, sampler, blended);
+    std::uint32_t* pixels =
+        &canvas.pixels[static_cast<std::size_t>(y - canvas.origin.y) * canvas.stride + (from - canvas.origin.x)];
+    if (masks.layers) {
+      const std::uint8_t* kept = &_masks[static_cast<std::size_t>(y) * _size.x + from];
+      DrawRow<true>(pixels, kept, masks, triangle, y, from, to, sampler, blended);
+    } else {
+      DrawRow<false>(pixels, nullptr, masks, triangle, y, from, to, sampler, blended);
+    }
   });
+}
+
+Raster::Imprint Raster::ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const {
+  Vec2 low(FARTHEST), high(-FARTHEST);
+  for (const DrawList::Vertex& corner : triangles) {
+    const Vec2 at = InPixels(corner.position, _size);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  // A pixel is covered when its centre is, and corners are placed to a 256th of a pixel.
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _size);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, from, _size);
+  Imprint imprint{.box = {from.x, from.y, to.x - from.x, to.y - from.y}, .blended = blended};
+  imprint.colors.resize(static_cast<std::size_t>(imprint.box.width) * imprint.box.height);
+  return imprint;
+}
+
+// An unblended picture puts an opaque pixel wherever it covers, and a blended one what it would put over
+// clear pixels.
+void Raster::Take(std::span<const DrawList::Vertex> triangles, const Image& image, Imprint& imprint, int first,
+                  int end) const {
+  const PixelRect& box = imprint.box;
+  DrawOn({imprint.colors.data(), box.width, {box.x, box.y}}, triangles, image, {box.x, first, box.width, end - first},
+         imprint.blended, {});
+}
+
+namespace {
+
+// What Put does for a pixel of an imprint.
+std::uint32_t Over(std::uint32_t color, std::uint32_t pixel, bool blended, bool& isPut) {
+  isPut = color != 0;
+  if (!blended || !isPut) return color;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero);
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)));
+  __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), rest);
+  under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), _mm_set1_epi16(128)), 8);
+  const __m128i sum = _mm_add_epi16(wide, under);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+  return AddHeld(color, Scale(pixel, 255 - (color >> 24)));
+#endif
+}
+
+#ifdef __SSE2__
+// Four pixels of a blended imprint over four of the frame, as Over puts them one by one.
+__m128i FourOver(__m128i colors, __m128i pixels) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), most = _mm_set1_epi16(255);
+  const auto two = [&](__m128i color, __m128i pixel) {
+    const __m128i alphas =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i under = _mm_mullo_epi16(pixel, _mm_sub_epi16(most, alphas));
+    under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), half), 8);
+    return _mm_add_epi16(color, under);
+  };
+  return _mm_packus_epi16(two(_mm_unpacklo_epi8(colors, zero), _mm_unpacklo_epi8(pixels, zero)),
+                          two(_mm_unpackhi_epi8(colors, zero), _mm_unpackhi_epi8(pixels, zero)));
+}
+#endif
+
+}  // namespace
+
+void Raster::Put(const Imprint& imprint, PixelRect scissor, MaskTest masks) {
+  const PixelRect& box = imprint.box;
+  const int left = std::max(scissor.x, box.x), right = std::min(scissor.x + scissor.width, box.x + box.width);
+  const int bottom = std::max(scissor.y, box.y), top = std::min(scissor.y + scissor.height, box.y + box.height);
+  const std::uint8_t wanted = masks.inside & masks.layers;
+  for (int y = bottom; y < top; ++y) {
+    const std::uint32_t* colors = &imprint.colors[static_cast<std::size_t>(y - box.y) * box.width + (left - box.x)];
+    std::uint32_t* pixels = &_pixels[static_cast<std::size_t>(y) * _size.x + left];
+    const int count = right - left;
+    int x = 0;
+    if (masks.layers) {
+      const std::uint8_t* kept = &_masks[static_cast<std::size_t>(y) * _size.x + left];
+      for (; x < count; ++x) {
+        bool isPut = false;
+        const std::uint32_t color = Over(colors[x], pixels[x], imprint.blended, isPut);
+        if (isPut && (kept[x] & masks.layers) == wanted) pixels[x] = color;
+      }
+      continue;
+    }
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000));
+    for (; x + 3 < count; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + x));
+      const __m128i clear = _mm_cmpeq_epi32(four, zero);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      auto* target = reinterpret_cast<__m128i*>(pixels + x);
+      if (!imprint.blended) {
+        _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(clear, _mm_loadu_si128(target)), four));
+      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, opaque), opaque)) == 0xffff) {
+        _mm_storeu_si128(target, four);
+      } else {
+        _mm_storeu_si128(target, FourOver(four, _mm_loadu_si128(target)));
+      }
+    }
+#endif
+    for (; x < count; ++x) {
+      bool isPut = false;
+      const std::uint32_t color = Over(colors[x], pixels[x], imprint.blended, isPut);
+      if (isPut) pixels[x] = color;
+    }
+  }
 }

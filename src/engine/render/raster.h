@@ -34,10 +34,35 @@ class Raster {
   void Draw(std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor, bool blended,
             MaskTest masks);
 
+  // Pictures as drawn at one place, before they went over what lay under them. Putting one back gives the
+  // pixels that drawing them there again would, without reading a texel.
+  struct Imprint {
+    PixelRect box;  // the pixels that the triangles may cover
+    bool blended = true;
+    std::vector<std::uint32_t> colors;  // the box's rows from the bottom, premultiplied; 0 leaves a pixel alone
+  };
+  // An empty imprint of what the triangles cover, for Take to fill.
+  Imprint ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const;
+  // Fills the imprint's rows from `first` to `end` with what Draw would draw. Imprints of other rows or other
+  // pictures may be taken at the same time.
+  void Take(std::span<const DrawList::Vertex> triangles, const Image& image, Imprint& imprint, int first,
+            int end) const;
+  // What Draw would have drawn, with the triangles that the imprint was taken of.
+  void Put(const Imprint& imprint, PixelRect scissor, MaskTest masks);
+
   // Opaque, red in the low byte.
   const std::uint32_t* Row(int y) const { return &_pixels[static_cast<std::size_t>(y) * _size.x]; }
 
  private:
+  // Pixels of the frame or of an imprint: pixel (x, y) is at `pixels[(y - origin.y) * stride + x - origin.x]`.
+  struct Canvas {
+    std::uint32_t* pixels;
+    int stride;
+    glm::ivec2 origin;
+  };
+  void DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
+              bool blended, MaskTest masks) const;
+
   glm::ivec2 _size{0, 0};
   std::vector<std::uint32_t> _pixels;
   std::vector<std::uint8_t> _masks;

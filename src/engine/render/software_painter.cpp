@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/damage.h"
+
 struct SoftwarePainter::PixelCopy final : Copy {
   explicit PixelCopy(const Texture& texture) : page(texture.Width(), texture.Height()) {}
   PixelPage page;
@@ -20,20 +22,56 @@ constexpr int THINNEST_BAND = 16;
 // Bands for each thread, so that one that draws little can take another.
 constexpr int BANDS_A_THREAD = 3;
 
+// A picture drawn the same in so many drawings in a row is likely to stay, and is worth an imprint if it is
+// this large. Imprints are taken of a screenful at most in one drawing, and of a few in all.
+constexpr int STILL_AFTER = 3;
+constexpr long LEAST_IMPRINT = 64L * 64;
+constexpr long IMPRINTS_A_DRAWING = 1, MOST_IMPRINTS = 4;  // screenfuls
+constexpr int IMPRINT_ROWS = 32;                           // taken by one thread at a time
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+long Area(const PixelRect& rect) { return static_cast<long>(rect.width) * rect.height; }
+
+std::uint64_t KeyOf(const DrawList::State& state, std::span<const DrawList::Vertex> triangles) {
+  std::uint64_t key = Mix(static_cast<std::uint64_t>(state.page) + 1, state.blended);
+  std::uint32_t word = 0;
+  for (const DrawList::Vertex& vertex : triangles) {
+    for (const float value : {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y}) {
+      std::memcpy(&word, &value, sizeof word);
+      key = Mix(key, word);
+    }
+    key = Mix(key, vertex.tint);
+  }
+  return key;
+}
+
+bool IsSame(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
 }  // namespace
 
 SoftwarePainter::SoftwarePainter(bool keepsFrame)
-    : Painter(keepsFrame), _crew(std::min(Crew::AvailableProcessors(), MOST_THREADS)) {}
+    : Painter(keepsFrame), _keepsImprints(keepsFrame), _crew(std::min(Crew::AvailableProcessors(), MOST_THREADS)) {}
 
 SoftwarePainter::~SoftwarePainter() = default;
 
 bool SoftwarePainter::Update(glm::ivec2, PixelRect viewport) {
   _changed.clear();
-  const bool sceneCameIn = _pages.Update();
+  bool isLost = _pages.Update();
   const glm::ivec2 size(viewport.width, viewport.height);
-  if (_frame.Size() == size) return sceneCameIn;
-  _frame.Resize(size);
-  return true;
+  if (_frame.Size() != size) {
+    _frame.Resize(size);
+    isLost = true;
+  }
+  if (isLost) {
+    _stills.clear();
+    _imprinted = 0;
+  }
+  return isLost;
 }
 
 std::unique_ptr<Painter::Copy> SoftwarePainter::MakeCopy(const Texture& texture) {
@@ -52,7 +90,8 @@ void SoftwarePainter::Refresh(Copy& copy, const Texture& texture, PixelRect chan
 void SoftwarePainter::Begin(glm::ivec2, PixelRect, bool) {}
 
 // Pages are read before the parts are drawn, several at once as a scene comes in.
-void SoftwarePainter::Prepare(std::span<const DrawList::Batch> masks, std::span<const DrawList::Batch> pictures) {
+void SoftwarePainter::Prepare(std::span<const PixelRect> parts, std::span<const DrawList::Batch> masks,
+                              std::span<const DrawList::Batch> pictures) {
   _drawnPages.clear();
   for (const auto batches : {masks, pictures}) {
     for (const DrawList::Batch& batch : batches) {
@@ -63,6 +102,84 @@ void SoftwarePainter::Prepare(std::span<const DrawList::Batch> masks, std::span<
   }
   _pages.Read(_drawnPages,
               [this](std::size_t count, const std::function<void(std::size_t)>& job) { _crew.Run(count, job); });
+  if (_keepsImprints) FindStills(parts, pictures);
+}
+
+std::span<const DrawList::Vertex> SoftwarePainter::TrianglesOf(const DrawList::Batch& batch,
+                                                               std::size_t picture) const {
+  const std::size_t end = picture + 1 < batch.pictures.size() ? batch.pictures[picture + 1] : batch.triangles.size();
+  return std::span(batch.triangles).subspan(batch.pictures[picture], end - batch.pictures[picture]);
+}
+
+// Pictures that stay where they are are drawn from their imprints. Those that have stayed long enough, and
+// that this drawing draws, have theirs taken now, on the crew's threads.
+void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<const DrawList::Batch> pictures) {
+  ++_drawings;
+  _batches = pictures.data();
+  _firstOfBatch.clear();
+  _imprints.clear();
+  const long screenful = Area({0, 0, _frame.Size().x, _frame.Size().y});
+  long taking = 0;
+  struct Taking {
+    Still* still;
+    Raster::Image image;
+    int first, end;
+  };
+  std::vector<Taking> jobs;
+  for (const DrawList::Batch& batch : pictures) {
+    _firstOfBatch.push_back(_imprints.size());
+    for (std::size_t picture = 0; picture < batch.pictures.size(); ++picture) {
+      _imprints.push_back(nullptr);
+      if (batch.texture) continue;  // the game may draw into it
+      const std::span triangles = TrianglesOf(batch, picture);
+      auto [entry, isNew] = _stills.try_emplace(KeyOf(batch.state, triangles));
+      Still& still = entry->second;
+      if (!isNew && (still.state.page != batch.state.page || still.state.blended != batch.state.blended ||
+                     !IsSame(still.triangles, triangles))) {
+        if (still.seen == _drawings) continue;  // another picture of this drawing has the key
+        if (still.imprint) _imprinted -= Area(still.imprint->box);
+        still = {};
+        isNew = true;
+      }
+      if (isNew) {
+        still.triangles.assign(triangles.begin(), triangles.end());
+        still.state = batch.state;
+      }
+      if (still.seen != _drawings) {
+        still.drawings = still.seen + 1 == _drawings ? still.drawings + 1 : 1;
+        still.seen = _drawings;
+      }
+      if (!still.imprint && still.drawings >= STILL_AFTER) {
+        Raster::Imprint imprint = _frame.ImprintOf(triangles, batch.state.blended);
+        const long area = Area(imprint.box);
+        const bool isDrawn =
+            std::ranges::any_of(parts, [&](const PixelRect& part) { return Overlap(part, imprint.box); });
+        if (!isDrawn || area < LEAST_IMPRINT || taking + area > IMPRINTS_A_DRAWING * screenful ||
+            _imprinted + area > MOST_IMPRINTS * screenful) {
+          continue;
+        }
+        taking += area;
+        _imprinted += area;
+        still.imprint = std::move(imprint);
+        const Raster::Image image = ImageOf(batch);
+        const PixelRect& box = still.imprint->box;
+        for (int row = box.y; row < box.y + box.height; row += IMPRINT_ROWS) {
+          jobs.push_back({&still, image, row, std::min(row + IMPRINT_ROWS, box.y + box.height)});
+        }
+      }
+      if (still.imprint) _imprints.back() = &*still.imprint;
+    }
+  }
+  _crew.Run(jobs.size(), [&](std::size_t i) {
+    const Taking& job = jobs[i];
+    _frame.Take(job.still->triangles, job.image, *job.still->imprint, job.first, job.end);
+  });
+  std::erase_if(_stills, [this](const auto& entry) {
+    const Still& still = entry.second;
+    if (still.seen == _drawings) return false;
+    if (still.imprint) _imprinted -= Area(still.imprint->box);
+    return true;
+  });
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
@@ -93,8 +210,28 @@ void SoftwarePainter::MarkMasks(PixelRect part, std::span<const DrawList::Batch>
   }
 }
 
+// From the first triangle given on, with what imprints there are of whole pictures.
 void SoftwarePainter::Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) {
-  _frame.Draw(triangles, ImageOf(batch), part, batch.state.blended, batch.state.masks);
+  if (!_keepsImprints) {
+    _frame.Draw(triangles, ImageOf(batch), part, batch.state.blended, batch.state.masks);
+    return;
+  }
+  const std::size_t from = batch.triangles.size() - triangles.size();
+  const auto imprints = std::span(_imprints).subspan(_firstOfBatch[static_cast<std::size_t>(&batch - _batches)]);
+  std::size_t drawn = from;
+  const auto drawUpTo = [&](std::size_t end) {
+    if (end > drawn) {
+      _frame.Draw(std::span(batch.triangles).subspan(drawn, end - drawn), ImageOf(batch), part, batch.state.blended,
+                  batch.state.masks);
+    }
+  };
+  for (std::size_t picture = 0; picture < batch.pictures.size(); ++picture) {
+    if (!imprints[picture] || batch.pictures[picture] < from) continue;
+    drawUpTo(batch.pictures[picture]);
+    _frame.Put(*imprints[picture], part, batch.state.masks);
+    drawn = batch.pictures[picture] + TrianglesOf(batch, picture).size();
+  }
+  drawUpTo(batch.triangles.size());
 }
 
 void SoftwarePainter::End(glm::ivec2, PixelRect, std::span<const PixelRect> parts) {

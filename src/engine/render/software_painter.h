@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/crew.h"
@@ -9,7 +11,9 @@
 
 // Paints with the processor alone, into a frame of its own that it keeps. Where no graphics card
 // draws, this is quicker and smaller than a graphics driver that draws with the processor. Large changes
-// are drawn in bands, one thread to a processor up to a few. For the engine's own use.
+// are drawn in bands, one thread to a processor up to a few. A picture that stays where it is drawn is
+// drawn again from an imprint of it, which gives the same pixels without reading its texels; one that
+// draws every frame whole draws every picture from its texels. For the engine's own use.
 class SoftwarePainter final : public Painter {
  public:
   explicit SoftwarePainter(bool keepsFrame = true);
@@ -21,6 +25,9 @@ class SoftwarePainter final : public Painter {
   const Raster& Frame() const { return _frame; }
   std::span<const PixelRect> Changed() const { return _changed; }
 
+  // Of the imprints held now.
+  long ImprintedPixels() const { return _imprinted; }
+
  private:
   struct PixelCopy;
 
@@ -28,7 +35,8 @@ class SoftwarePainter final : public Painter {
   std::unique_ptr<Copy> MakeCopy(const Texture& texture) override;
   void Refresh(Copy& copy, const Texture& texture, PixelRect changes) override;
   void Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) override;
-  void Prepare(std::span<const DrawList::Batch> masks, std::span<const DrawList::Batch> pictures) override;
+  void Prepare(std::span<const PixelRect> parts, std::span<const DrawList::Batch> masks,
+               std::span<const DrawList::Batch> pictures) override;
   void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) override;
   void Fill(PixelRect part, Color color) override;
   void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) override;
@@ -37,7 +45,25 @@ class SoftwarePainter final : public Painter {
 
   Raster::Image ImageOf(const DrawList::Batch& batch);
 
+  // A picture of a page that the drawings before drew at the same place, and how it looked there.
+  struct Still {
+    std::vector<DrawList::Vertex> triangles;
+    DrawList::State state;
+    std::uint64_t seen = 0;  // the last drawing that it was in
+    int drawings = 0;        // in a row, up to that one
+    std::optional<Raster::Imprint> imprint;
+  };
+  void FindStills(std::span<const PixelRect> parts, std::span<const DrawList::Batch> pictures);
+  std::span<const DrawList::Vertex> TrianglesOf(const DrawList::Batch& batch, std::size_t picture) const;
+
   PageCache<PixelPage> _pages;
+  bool _keepsImprints;
+  std::unordered_map<std::uint64_t, Still> _stills;
+  std::uint64_t _drawings = 0;
+  long _imprinted = 0;                            // pixels, in all imprints
+  const DrawList::Batch* _batches = nullptr;      // of this drawing
+  std::vector<std::size_t> _firstOfBatch;         // in _imprints
+  std::vector<const Raster::Imprint*> _imprints;  // for each picture of each batch, in order, or null
   Raster _frame;
   std::vector<PixelRect> _changed, _bands;
   std::vector<int> _drawnPages;
