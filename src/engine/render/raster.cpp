@@ -562,54 +562,6 @@ void DrawRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, co
   }
 }
 
-}  // namespace
-
-void Raster::Draw(std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor, bool blended,
-                  MaskTest masks) {
-  DrawOn({_pixels.data(), _size.x, {0, 0}}, triangles, image, scissor, blended, masks);
-}
-
-void Raster::DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
-                    bool blended, MaskTest masks) const {
-  const Sampler sampler{image};
-  ForEachRow(triangles, image, _size, scissor, [&](const Triangle& triangle, int y, int from, int to) {
-    std::uint32_t* pixels =
-        &canvas.pixels[static_cast<std::size_t>(y - canvas.origin.y) * canvas.stride + (from - canvas.origin.x)];
-    if (masks.layers) {
-      const std::uint8_t* kept = &_masks[static_cast<std::size_t>(y) * _size.x + from];
-      DrawRow<true>(pixels, kept, masks, triangle, y, from, to, sampler, blended);
-    } else {
-      DrawRow<false>(pixels, nullptr, masks, triangle, y, from, to, sampler, blended);
-    }
-  });
-}
-
-Raster::Imprint Raster::ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const {
-  Vec2 low(FARTHEST), high(-FARTHEST);
-  for (const DrawList::Vertex& corner : triangles) {
-    const Vec2 at = InPixels(corner.position, _size);
-    low = glm::min(low, at);
-    high = glm::max(high, at);
-  }
-  // A pixel is covered when its centre is, and corners are placed to a 256th of a pixel.
-  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _size);
-  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, from, _size);
-  Imprint imprint{.box = {from.x, from.y, to.x - from.x, to.y - from.y}, .blended = blended};
-  imprint.colors.resize(static_cast<std::size_t>(imprint.box.width) * imprint.box.height);
-  return imprint;
-}
-
-// An unblended picture puts an opaque pixel wherever it covers, and a blended one what it would put over
-// clear pixels.
-void Raster::Take(std::span<const DrawList::Vertex> triangles, const Image& image, Imprint& imprint, int first,
-                  int end) const {
-  const PixelRect& box = imprint.box;
-  DrawOn({imprint.colors.data(), box.width, {box.x, box.y}}, triangles, image, {box.x, first, box.width, end - first},
-         imprint.blended, {});
-}
-
-namespace {
-
 // What Put does for a pixel of an imprint.
 std::uint32_t Over(std::uint32_t color, std::uint32_t pixel, bool blended, bool& isPut) {
   isPut = color != 0;
@@ -643,7 +595,94 @@ __m128i FourOver(__m128i colors, __m128i pixels) {
 }
 #endif
 
+
+// A picture of one texel gives its colour all over, times the tint as a shader multiplies it.
+std::uint32_t Tinted(std::uint32_t color, std::uint32_t tint) {
+  if (tint == DrawList::NO_TINT) return color;
+  std::uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t product = (color >> shift & 0xff) * (tint >> shift & 0xff) + 0x80;
+    result |= ((product + (product >> 8)) >> 8) << shift;
+  }
+  return result;
+}
+
+// A row of one colour, as DrawRow draws a picture of one texel.
+void DrawSolidRow(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, int count, std::uint32_t color,
+                  bool blended) {
+  if (!blended) color |= 0xff000000;
+  if (color == 0) return;
+  const std::uint8_t wanted = masks.inside & masks.layers;
+  bool isPut = false;
+  int x = 0;
+  if (masks.layers) {
+    for (; x < count; ++x) {
+      if ((kept[x] & masks.layers) == wanted) pixels[x] = Over(color, pixels[x], blended, isPut);
+    }
+    return;
+  }
+  if (!blended || color >> 24 == 255) {
+    std::fill_n(pixels, count, color);
+    return;
+  }
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+  for (; x + 3 < count; x += 4) {
+    auto* target = reinterpret_cast<__m128i*>(pixels + x);
+    _mm_storeu_si128(target, FourOver(four, _mm_loadu_si128(target)));
+  }
+#endif
+  for (; x < count; ++x) pixels[x] = Over(color, pixels[x], blended, isPut);
+}
+
 }  // namespace
+
+void Raster::Draw(std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor, bool blended,
+                  MaskTest masks) {
+  DrawOn({_pixels.data(), _size.x, {0, 0}}, triangles, image, scissor, blended, masks);
+}
+
+void Raster::DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
+                    bool blended, MaskTest masks) const {
+  const Sampler sampler{image};
+  const bool isSolid = image.width == 1 && image.height == 1;  // as plain panels and blinds are
+  ForEachRow(triangles, image, _size, scissor, [&](const Triangle& triangle, int y, int from, int to) {
+    std::uint32_t* pixels =
+        &canvas.pixels[static_cast<std::size_t>(y - canvas.origin.y) * canvas.stride + (from - canvas.origin.x)];
+    const std::uint8_t* kept = masks.layers ? &_masks[static_cast<std::size_t>(y) * _size.x + from] : nullptr;
+    if (isSolid && triangle.IsTintEven()) {
+      DrawSolidRow(pixels, kept, masks, to - from, Tinted(image.texels[0], triangle.Tint()), blended);
+    } else if (masks.layers) {
+      DrawRow<true>(pixels, kept, masks, triangle, y, from, to, sampler, blended);
+    } else {
+      DrawRow<false>(pixels, nullptr, masks, triangle, y, from, to, sampler, blended);
+    }
+  });
+}
+
+Raster::Imprint Raster::ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const {
+  Vec2 low(FARTHEST), high(-FARTHEST);
+  for (const DrawList::Vertex& corner : triangles) {
+    const Vec2 at = InPixels(corner.position, _size);
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  // A pixel is covered when its centre is, and corners are placed to a 256th of a pixel.
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _size);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, from, _size);
+  Imprint imprint{.box = {from.x, from.y, to.x - from.x, to.y - from.y}, .blended = blended};
+  imprint.colors.resize(static_cast<std::size_t>(imprint.box.width) * imprint.box.height);
+  return imprint;
+}
+
+// An unblended picture puts an opaque pixel wherever it covers, and a blended one what it would put over
+// clear pixels.
+void Raster::Take(std::span<const DrawList::Vertex> triangles, const Image& image, Imprint& imprint, int first,
+                  int end) const {
+  const PixelRect& box = imprint.box;
+  DrawOn({imprint.colors.data(), box.width, {box.x, box.y}}, triangles, image, {box.x, first, box.width, end - first},
+         imprint.blended, {});
+}
 
 void Raster::Put(const Imprint& imprint, PixelRect scissor, MaskTest masks) {
   const PixelRect& box = imprint.box;
