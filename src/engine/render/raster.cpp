@@ -595,7 +595,6 @@ __m128i FourOver(__m128i colors, __m128i pixels) {
 }
 #endif
 
-
 // A picture of one texel gives its colour all over, times the tint as a shader multiplies it.
 std::uint32_t Tinted(std::uint32_t color, std::uint32_t tint) {
   if (tint == DrawList::NO_TINT) return color;

@@ -23,10 +23,12 @@ constexpr int THINNEST_BAND = 16;
 constexpr int BANDS_A_THREAD = 3;
 
 // A picture drawn the same in so many drawings in a row is likely to stay, and is worth an imprint if it is
-// this large. Imprints are taken of a screenful at most in one drawing, and of a few in all.
+// this large. Imprints are taken of a screenful at most in one drawing, and of a few in all, but never of more
+// than some 24 MB on a large screen.
 constexpr int STILL_AFTER = 3;
 constexpr long LEAST_IMPRINT = 64L * 64;
 constexpr long IMPRINTS_A_DRAWING = 1, MOST_IMPRINTS = 4;  // screenfuls
+constexpr long MOST_IMPRINTED = 6'000'000;                 // pixels
 constexpr int IMPRINT_ROWS = 32;                           // taken by one thread at a time
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
@@ -119,6 +121,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
   _firstOfBatch.clear();
   _imprints.clear();
   const long screenful = Area({0, 0, _frame.Size().x, _frame.Size().y});
+  const long most = std::min(MOST_IMPRINTS * screenful, MOST_IMPRINTED);
   long taking = 0;
   struct Taking {
     Still* still;
@@ -155,7 +158,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
         const bool isDrawn =
             std::ranges::any_of(parts, [&](const PixelRect& part) { return Overlap(part, imprint.box); });
         if (!isDrawn || area < LEAST_IMPRINT || taking + area > IMPRINTS_A_DRAWING * screenful ||
-            _imprinted + area > MOST_IMPRINTS * screenful) {
+            _imprinted + area > most) {
           continue;
         }
         taking += area;
