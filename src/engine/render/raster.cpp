@@ -687,6 +687,7 @@ void Raster::Put(const Imprint& imprint, PixelRect scissor, MaskTest masks) {
   const PixelRect& box = imprint.box;
   const int left = std::max(scissor.x, box.x), right = std::min(scissor.x + scissor.width, box.x + box.width);
   const int bottom = std::max(scissor.y, box.y), top = std::min(scissor.y + scissor.height, box.y + box.height);
+  if (left >= right) return;
   const std::uint8_t wanted = masks.inside & masks.layers;
   for (int y = bottom; y < top; ++y) {
     const std::uint32_t* colors = &imprint.colors[static_cast<std::size_t>(y - box.y) * box.width + (left - box.x)];
