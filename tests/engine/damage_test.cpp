@@ -64,6 +64,16 @@ TEST(DamageTest, ACoverHidesOnlyTheTilesWhosePixelsItCoversWhole) {
     damage.Cover(hidden > 0 ? hidden : 5, cover);
     damage.End();
     EXPECT_EQ(damage.HiddenIn(part), hidden) << cover.min.x << ' ' << part.width;
+    EXPECT_EQ(damage.IsCovered(part), hidden > 0);
+  }
+  {
+    Damage damage;  // the first thing drawn hides nothing drawn, but the scene's colour
+    damage.Begin(SIZE, 1);
+    damage.Cover(0, {{0, 0}, {640, 720}});
+    damage.End();
+    EXPECT_EQ(damage.HiddenIn({0, 0, 320, 320}), 0u);
+    EXPECT_TRUE(damage.IsCovered({0, 0, 320, 320}));
+    EXPECT_FALSE(damage.IsCovered({0, 0, 660, 320}));
   }
 
   Damage damage;

@@ -88,7 +88,7 @@ void Damage::Cover(std::uint32_t order, Rect inside) {
   };
   for (int y = first.y; y < _tiles.y && fits(y, 1); ++y) {
     for (int x = first.x; x < _tiles.x && fits(x, 0); ++x) {
-      _hidden[static_cast<std::size_t>(y) * _tiles.x + x] = order;
+      _hidden[static_cast<std::size_t>(y) * _tiles.x + x] = order + 1;
     }
   }
 }
@@ -100,21 +100,28 @@ void Damage::Add(std::uint64_t what, Rect extent, std::uint32_t order) {
   for (int y = from.y; y <= to.y; ++y) {
     for (int x = from.x; x <= to.x; ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * _tiles.x + x;
-      if (order < _hidden[i]) continue;
+      if (_hidden[i] > 0 && order < _hidden[i] - 1) continue;
       _now[i] = Mix(_now[i], what);
     }
   }
 }
 
-std::uint32_t Damage::HiddenIn(PixelRect part) const {
-  std::uint32_t hidden = std::numeric_limits<std::uint32_t>::max();
+std::uint32_t Damage::Least(PixelRect part) const {
+  std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
   for (int y = part.y / TILE; y < std::min((part.y + part.height + TILE - 1) / TILE, _tiles.y); ++y) {
     for (int x = part.x / TILE; x < std::min((part.x + part.width + TILE - 1) / TILE, _tiles.x); ++x) {
-      hidden = std::min(hidden, _hidden[static_cast<std::size_t>(y) * _tiles.x + x]);
+      least = std::min(least, _hidden[static_cast<std::size_t>(y) * _tiles.x + x]);
     }
   }
-  return hidden == std::numeric_limits<std::uint32_t>::max() ? 0 : hidden;
+  return least == std::numeric_limits<std::uint32_t>::max() ? 0 : least;
 }
+
+std::uint32_t Damage::HiddenIn(PixelRect part) const {
+  const std::uint32_t least = Least(part);
+  return least > 0 ? least - 1 : 0;
+}
+
+bool Damage::IsCovered(PixelRect part) const { return Least(part) > 0; }
 
 std::vector<PixelRect> Damage::End() {
   std::vector<PixelRect> rects;

@@ -29,6 +29,8 @@ class Damage {
 
   // How many things drawn first are hidden all over `part`, a rectangle of pixels.
   std::uint32_t HiddenIn(PixelRect part) const;
+  // Whether a cover hides the scene's colour all over `part`, even one that is drawn first.
+  bool IsCovered(PixelRect part) const;
 
   // The next drawing counts as changed everywhere.
   void Forget() { _before.clear(); }
@@ -40,7 +42,8 @@ class Damage {
   glm::ivec2 _size{0, 0}, _tiles{0, 0};
   float _density = 1;
   std::vector<std::uint64_t> _now, _before;
-  std::vector<std::uint32_t> _hidden;  // for each tile, how many things drawn first a cover hides
+  std::vector<std::uint32_t> _hidden;  // for each tile, one more than how many things drawn first a cover hides, or 0
+  std::uint32_t Least(PixelRect part) const;
 };
 
 // Mixes `value` into `sum` so that the order counts.

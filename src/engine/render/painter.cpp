@@ -141,9 +141,10 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   std::mutex counting;
   DrawParts(parts, [&](PixelRect part) {
     // What an opaque picture hides all over the part is left out, the scene's colour too.
-    const std::size_t hidden = whole || !_keepsFrame ? 0 : 3 * _damage.HiddenIn(part);
+    const bool isCovered = !whole && _keepsFrame && _damage.IsCovered(part);
+    const std::size_t hidden = isCovered ? 3 * _damage.HiddenIn(part) : 0;
     double filled = 0;
-    if (_list.Background() && hidden == 0) {
+    if (_list.Background() && !isCovered) {
       Fill(part, *_list.Background());
       filled += static_cast<double>(part.width) * part.height;
     }

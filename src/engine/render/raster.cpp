@@ -24,16 +24,6 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {  // b > 0
 }
 std::int64_t CeilDivide(std::int64_t a, std::int64_t b) { return -FloorDivide(-a, b); }
 
-#ifndef __SSE2__
-// About x * y / 255, for each of the four bytes of `x` at once, as drivers blend: (p + p / 256 + 128) / 256.
-std::uint32_t Scale(std::uint32_t x, std::uint32_t y) {
-  std::uint32_t rb = (x & 0xff00ff) * y;
-  rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-  std::uint32_t ag = ((x >> 8) & 0xff00ff) * y;
-  ag = ((ag + ((ag >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-  return rb | ag << 8;
-}
-
 // x * y / 255 rounded, as a shader multiplies colours.
 std::uint32_t ScaleByte(std::uint32_t x, std::uint32_t y) {
   const std::uint32_t product = x * y + 0x80;
@@ -45,6 +35,16 @@ std::uint32_t Modulate(std::uint32_t x, std::uint32_t y) {
   std::uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8) result |= ScaleByte(x >> shift & 0xff, y >> shift & 0xff) << shift;
   return result;
+}
+
+#ifndef __SSE2__
+// About x * y / 255, for each of the four bytes of `x` at once, as drivers blend: (p + p / 256 + 128) / 256.
+std::uint32_t Scale(std::uint32_t x, std::uint32_t y) {
+  std::uint32_t rb = (x & 0xff00ff) * y;
+  rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  std::uint32_t ag = ((x >> 8) & 0xff00ff) * y;
+  ag = ((ag + ((ag >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  return rb | ag << 8;
 }
 
 // Byte by byte, held at 255.
@@ -595,15 +595,9 @@ __m128i FourOver(__m128i colors, __m128i pixels) {
 }
 #endif
 
-// A picture of one texel gives its colour all over, times the tint as a shader multiplies it.
+// A picture of one texel gives its colour all over, times the tint.
 std::uint32_t Tinted(std::uint32_t color, std::uint32_t tint) {
-  if (tint == DrawList::NO_TINT) return color;
-  std::uint32_t result = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t product = (color >> shift & 0xff) * (tint >> shift & 0xff) + 0x80;
-    result |= ((product + (product >> 8)) >> 8) << shift;
-  }
-  return result;
+  return tint == DrawList::NO_TINT ? color : Modulate(color, tint);
 }
 
 // A row of one colour, as DrawRow draws a picture of one texel.

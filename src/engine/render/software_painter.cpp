@@ -12,8 +12,9 @@ struct SoftwarePainter::PixelCopy final : Copy {
 
 namespace {
 
-// More threads than this wait on memory more than they draw.
-constexpr int MOST_THREADS = 4;
+// Two threads draw the busiest frames of a 1280 x 720 screen in well under a frame's time; more take the
+// processors longer in all than they save.
+constexpr int MOST_THREADS = 2;
 
 // Changes smaller than this are drawn by one thread, and no band is thinner.
 constexpr long SHARED_AREA = 128L * 128;
