@@ -17,8 +17,8 @@ Crew::~Crew() {
   for (std::thread& thread : _threads) thread.join();
 }
 
-void Crew::Run(std::size_t count, const std::function<void(std::size_t)>& job) {
-  if (_threads.empty() || count <= 1) {
+void Crew::Run(std::size_t count, const std::function<void(std::size_t)>& job, int most) {
+  if (_threads.empty() || count <= 1 || most == 1) {
     for (std::size_t i = 0; i < count; ++i) job(i);
     return;
   }
@@ -27,6 +27,7 @@ void Crew::Run(std::size_t count, const std::function<void(std::size_t)>& job) {
     _job = &job;
     _count = count;
     _next = 0;
+    _helpers = (most > 1 ? std::min(most, Size()) : Size()) - 1;
     _busy = static_cast<int>(_threads.size());
     ++_round;
   }
@@ -50,7 +51,7 @@ void Crew::Work() {
       if (_isStopping) return;
       seen = _round;
     }
-    TakeJobs();
+    if (_helpers.fetch_sub(1) > 0) TakeJobs();
     const std::lock_guard lock(_mutex);
     if (--_busy == 0) _done.notify_one();
   }

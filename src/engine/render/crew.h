@@ -20,8 +20,9 @@ class Crew {
 
   int Size() const { return static_cast<int>(_threads.size()) + 1; }
 
-  // Calls `job` with each of 0 to `count` - 1, on any of the threads, and returns when all calls have.
-  void Run(std::size_t count, const std::function<void(std::size_t)>& job);
+  // Calls `job` with each of 0 to `count` - 1, on any of `most` threads (all when 0), and returns when all
+  // calls have.
+  void Run(std::size_t count, const std::function<void(std::size_t)>& job, int most = 0);
 
   // The processors that this process may run on.
   static int AvailableProcessors();
@@ -36,6 +37,7 @@ class Crew {
   const std::function<void(std::size_t)>* _job = nullptr;
   std::size_t _count = 0;
   std::atomic<std::size_t> _next{0};
+  std::atomic<int> _helpers{0};  // that may still join in
   std::uint64_t _round = 0;
   int _busy = 0;
   bool _isStopping = false;

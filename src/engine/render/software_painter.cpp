@@ -13,8 +13,8 @@ struct SoftwarePainter::PixelCopy final : Copy {
 namespace {
 
 // Two threads draw the busiest frames of a 1280 x 720 screen in well under a frame's time; more take the
-// processors longer in all than they save.
-constexpr int MOST_THREADS = 2;
+// processors longer in all than they save. Pages are read on a few more as a scene comes in.
+constexpr int DRAWING_THREADS = 2, MOST_THREADS = 4;
 
 // Changes smaller than this are drawn by one thread, and no band is thinner.
 constexpr long SHARED_AREA = 128L * 128;
@@ -189,12 +189,13 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
   long area = 0;
   for (const PixelRect& part : parts) area += static_cast<long>(part.width) * part.height;
-  if (_crew.Size() == 1 || area < SHARED_AREA) {
+  const int threads = std::min(_crew.Size(), DRAWING_THREADS);
+  if (threads == 1 || area < SHARED_AREA) {
     for (const PixelRect& part : parts) draw(part);
     return;
   }
   // Bands of about the same area, each within one part.
-  const long bandArea = std::max<long>(area / (static_cast<long>(_crew.Size()) * BANDS_A_THREAD), 1);
+  const long bandArea = std::max<long>(area / (static_cast<long>(threads) * BANDS_A_THREAD), 1);
   _bands.clear();
   for (const PixelRect& part : parts) {
     const int rows = std::clamp(static_cast<int>(bandArea / std::max(part.width, 1)), THINNEST_BAND, part.height);
@@ -202,7 +203,8 @@ void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::fun
       _bands.push_back({part.x, y, part.width, std::min(rows, part.y + part.height - y)});
     }
   }
-  _crew.Run(_bands.size(), [&](std::size_t band) { draw(_bands[band]); });
+  _crew.Run(
+      _bands.size(), [&](std::size_t band) { draw(_bands[band]); }, threads);
 }
 
 void SoftwarePainter::Fill(PixelRect part, Color color) { _frame.Fill(part, color); }
