@@ -8,15 +8,9 @@ namespace {
 // More rectangles than this cost more in draw calls than they save in pixels.
 constexpr std::size_t MAX_RECTANGLES = 6;
 
-long Area(const PixelRect& r) { return static_cast<long>(r.width) * r.height; }
-
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
   const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
-}
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // Past this many, neighbours in reading order are joined two by two first, which costs little.
@@ -27,7 +21,7 @@ void Absorb(std::vector<PixelRect>& rects, PixelRect grown) {
   for (bool grew = true; grew;) {
     grew = false;
     for (auto other = rects.begin(); other != rects.end(); ++other) {
-      if (!Overlap(*other, grown)) continue;
+      if (!other->Overlaps(grown)) continue;
       grown = Union(grown, *other);
       rects.erase(other);
       grew = true;
@@ -51,7 +45,7 @@ void Join(std::vector<PixelRect>& rects) {
     long leastWaste = -1;
     for (std::size_t i = 0; i < rects.size(); ++i) {
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        const long waste = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+        const long waste = Union(rects[i], rects[j]).Area() - rects[i].Area() - rects[j].Area();
         if (leastWaste < 0 || waste < leastWaste) leastWaste = waste, best[0] = i, best[1] = j;
       }
     }

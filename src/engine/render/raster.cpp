@@ -300,9 +300,19 @@ struct Sampler {
 #endif
 };
 
+#ifdef __SSE2__
+// Two premultiplied colours of 16 bits a channel over two pixels of the same, as drivers blend: each pixel
+// times 255 less its colour's alpha, over 255 as (p + p / 256 + 128) / 256, plus the colour.
+[[gnu::always_inline]] inline __m128i Over16(__m128i colors, __m128i pixels) {
+  const __m128i alphas =
+      _mm_shufflehi_epi16(_mm_shufflelo_epi16(colors, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  __m128i under = _mm_mullo_epi16(pixels, _mm_sub_epi16(_mm_set1_epi16(255), alphas));
+  under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), _mm_set1_epi16(128)), 8);
+  return _mm_add_epi16(colors, under);
+}
+
 // Puts `color`, premultiplied, over the pixel or in its place. Over an opaque pixel the sum of the alphas is
 // opaque again, and over a clear one, as in an imprint, the colour keeps its own.
-#ifdef __SSE2__
 [[gnu::always_inline]] inline void Put(std::uint32_t& pixel, __m128i color, __m128i tint, bool isTinted, bool blended) {
   if (isTinted) {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(color, tint), _mm_set1_epi16(128));
@@ -314,11 +324,7 @@ struct Sampler {
     pixel = packed | 0xff000000;
     return;
   }
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(color, _MM_SHUFFLE(3, 3, 3, 3)));
-  __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), rest);
-  under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), _mm_set1_epi16(128)), 8);
-  const __m128i sum = _mm_add_epi16(color, under);
+  const __m128i sum = Over16(color, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128()));
   pixel = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 }
 #endif
@@ -397,7 +403,7 @@ namespace {
 template <bool IS_LEVEL>
 void DrawPairs(std::uint32_t* pixels, int count, const Sampler& sampler, std::int64_t fixed, std::int64_t step,
                std::int64_t fixedUp, std::int64_t stepUp, __m128i tint, bool isTinted, bool blended) {
-  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), most = _mm_set1_epi16(255);
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
   const auto& weights = Sampler::WEIGHTS.pairs;
   const auto weightsOf = [&](std::uint32_t weight) {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(weights[weight]));
@@ -452,11 +458,7 @@ void DrawPairs(std::uint32_t* pixels, int count, const Sampler& sampler, std::in
       _mm_storel_epi64(target, _mm_or_si128(packed, _mm_set1_epi32(static_cast<int>(0xff000000))));
       continue;
     }
-    const __m128i alphas =
-        _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(target), zero), _mm_sub_epi16(most, alphas));
-    under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), half), 8);
-    const __m128i sum = _mm_add_epi16(color, under);
+    const __m128i sum = Over16(color, _mm_unpacklo_epi8(_mm_loadl_epi64(target), zero));
     _mm_storel_epi64(target, _mm_packus_epi16(sum, sum));
   }
   if (x < count) {
@@ -568,11 +570,8 @@ std::uint32_t Over(std::uint32_t color, std::uint32_t pixel, bool blended, bool&
   if (!blended || !isPut) return color;
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
-  const __m128i wide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero);
-  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)));
-  __m128i under = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero), rest);
-  under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), _mm_set1_epi16(128)), 8);
-  const __m128i sum = _mm_add_epi16(wide, under);
+  const __m128i sum = Over16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(color)), zero),
+                             _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero));
   return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 #else
   return AddHeld(color, Scale(pixel, 255 - (color >> 24)));
@@ -582,16 +581,9 @@ std::uint32_t Over(std::uint32_t color, std::uint32_t pixel, bool blended, bool&
 #ifdef __SSE2__
 // Four pixels of a blended imprint over four of the frame, as Over puts them one by one.
 __m128i FourOver(__m128i colors, __m128i pixels) {
-  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), most = _mm_set1_epi16(255);
-  const auto two = [&](__m128i color, __m128i pixel) {
-    const __m128i alphas =
-        _mm_shufflehi_epi16(_mm_shufflelo_epi16(color, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    __m128i under = _mm_mullo_epi16(pixel, _mm_sub_epi16(most, alphas));
-    under = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(under, _mm_srli_epi16(under, 8)), half), 8);
-    return _mm_add_epi16(color, under);
-  };
-  return _mm_packus_epi16(two(_mm_unpacklo_epi8(colors, zero), _mm_unpacklo_epi8(pixels, zero)),
-                          two(_mm_unpackhi_epi8(colors, zero), _mm_unpackhi_epi8(pixels, zero)));
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_packus_epi16(Over16(_mm_unpacklo_epi8(colors, zero), _mm_unpacklo_epi8(pixels, zero)),
+                          Over16(_mm_unpackhi_epi8(colors, zero), _mm_unpackhi_epi8(pixels, zero)));
 }
 #endif
 
@@ -653,7 +645,7 @@ void Raster::DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, 
   });
 }
 
-Raster::Imprint Raster::ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const {
+PixelRect Raster::BoxOf(std::span<const DrawList::Vertex> triangles) const {
   Vec2 low(FARTHEST), high(-FARTHEST);
   for (const DrawList::Vertex& corner : triangles) {
     const Vec2 at = InPixels(corner.position, _size);
@@ -663,9 +655,7 @@ Raster::Imprint Raster::ImprintOf(std::span<const DrawList::Vertex> triangles, b
   // A pixel is covered when its centre is, and corners are placed to a 256th of a pixel.
   const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0), _size);
   const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(high)) + 1, from, _size);
-  Imprint imprint{.box = {from.x, from.y, to.x - from.x, to.y - from.y}, .blended = blended};
-  imprint.colors.resize(static_cast<std::size_t>(imprint.box.width) * imprint.box.height);
-  return imprint;
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 // An unblended picture puts an opaque pixel wherever it covers, and a blended one what it would put over

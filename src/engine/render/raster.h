@@ -41,8 +41,8 @@ class Raster {
     bool blended = true;
     std::vector<std::uint32_t> colors;  // the box's rows from the bottom, premultiplied; 0 leaves a pixel alone
   };
-  // An empty imprint of what the triangles cover, for Take to fill.
-  Imprint ImprintOf(std::span<const DrawList::Vertex> triangles, bool blended) const;
+  // The pixels of the frame that the triangles may cover, for an imprint's box.
+  PixelRect BoxOf(std::span<const DrawList::Vertex> triangles) const;
   // Fills the imprint's rows from `first` to `end` with what Draw would draw. Imprints of other rows or other
   // pictures may be taken at the same time.
   void Take(std::span<const DrawList::Vertex> triangles, const Image& image, Imprint& imprint, int first,

@@ -32,12 +32,6 @@ constexpr long IMPRINTS_A_DRAWING = 1, MOST_IMPRINTS = 4;  // screenfuls
 constexpr long MOST_IMPRINTED = 6'000'000;                 // pixels
 constexpr int IMPRINT_ROWS = 32;                           // taken by one thread at a time
 
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-long Area(const PixelRect& rect) { return static_cast<long>(rect.width) * rect.height; }
-
 std::uint64_t KeyOf(const DrawList::State& state, std::span<const DrawList::Vertex> triangles) {
   std::uint64_t key = Mix(static_cast<std::uint64_t>(state.page) + 1, state.blended);
   std::uint32_t word = 0;
@@ -121,7 +115,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
   _batches = pictures.data();
   _firstOfBatch.clear();
   _imprints.clear();
-  const long screenful = Area({0, 0, _frame.Size().x, _frame.Size().y});
+  const long screenful = PixelRect{0, 0, _frame.Size().x, _frame.Size().y}.Area();
   const long most = std::min(MOST_IMPRINTS * screenful, MOST_IMPRINTED);
   long taking = 0;
   struct Taking {
@@ -141,7 +135,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
       if (!isNew && (still.state.page != batch.state.page || still.state.blended != batch.state.blended ||
                      !IsSame(still.triangles, triangles))) {
         if (still.seen == _drawings) continue;  // another picture of this drawing has the key
-        if (still.imprint) _imprinted -= Area(still.imprint->box);
+        if (still.imprint) _imprinted -= still.imprint->box.Area();
         still = {};
         isNew = true;
       }
@@ -154,19 +148,19 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
         still.seen = _drawings;
       }
       if (!still.imprint && still.drawings >= STILL_AFTER) {
-        Raster::Imprint imprint = _frame.ImprintOf(triangles, batch.state.blended);
-        const long area = Area(imprint.box);
-        const bool isDrawn =
-            std::ranges::any_of(parts, [&](const PixelRect& part) { return Overlap(part, imprint.box); });
+        const PixelRect box = _frame.BoxOf(triangles);
+        const long area = box.Area();
+        const bool isDrawn = std::ranges::any_of(parts, [&](const PixelRect& part) { return part.Overlaps(box); });
         if (!isDrawn || area < LEAST_IMPRINT || taking + area > IMPRINTS_A_DRAWING * screenful ||
             _imprinted + area > most) {
           continue;
         }
         taking += area;
         _imprinted += area;
-        still.imprint = std::move(imprint);
+        still.imprint = Raster::Imprint{.box = box,
+                                        .blended = batch.state.blended,
+                                        .colors = std::vector<std::uint32_t>(static_cast<std::size_t>(area))};
         const Raster::Image image = ImageOf(batch);
-        const PixelRect& box = still.imprint->box;
         for (int row = box.y; row < box.y + box.height; row += IMPRINT_ROWS) {
           jobs.push_back({&still, image, row, std::min(row + IMPRINT_ROWS, box.y + box.height)});
         }
@@ -181,14 +175,14 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
   std::erase_if(_stills, [this](const auto& entry) {
     const Still& still = entry.second;
     if (still.seen == _drawings) return false;
-    if (still.imprint) _imprinted -= Area(still.imprint->box);
+    if (still.imprint) _imprinted -= still.imprint->box.Area();
     return true;
   });
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
   long area = 0;
-  for (const PixelRect& part : parts) area += static_cast<long>(part.width) * part.height;
+  for (const PixelRect& part : parts) area += part.Area();
   const int threads = std::min(_crew.Size(), DRAWING_THREADS);
   if (threads == 1 || area < SHARED_AREA) {
     for (const PixelRect& part : parts) draw(part);

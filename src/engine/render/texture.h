@@ -16,6 +16,11 @@ struct Pixel {
 
 struct PixelRect {
   int x = 0, y = 0, width = 0, height = 0;
+
+  long Area() const { return static_cast<long>(width) * height; }
+  bool Overlaps(const PixelRect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  }
 };
 
 // Pixels that the game can read and write. Row 0 is the bottom one.
