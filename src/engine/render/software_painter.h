@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/crew.h"
+#include "engine/base/crew.h"
 #include "engine/render/page_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/raster.h"

@@ -1,7 +1,10 @@
 #include "engine/scene/scenes.h"
 
+#include <exception>
 #include <future>
+#include <unordered_set>
 
+#include "engine/base/crew.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -20,19 +23,43 @@ bool hasFailed = false;
 std::optional<PendingScene> pending;
 std::string currentName;
 
-// Reading figures is most of the work of building a scene, so it is done ahead.
-void ReadFigures(const NodePlan& plan) {
+// Adds the field of each figure that a plan shows, in the plan's order.
+void FindFigures(const NodePlan& plan, std::vector<const Data*>& fields) {
   for (const NodePlan::ComponentPlan& component : plan.components) {
     if (component.type != &ComponentType::Of<SkeletonAnimation>()) continue;
     const auto field = std::ranges::find(component.fields.rbegin(), component.fields.rend(), "data", &Data::Key);
-    if (field == component.fields.rend() || !(*field)->Is(Data::Kind::Text)) continue;
+    if (field != component.fields.rend() && (*field)->Is(Data::Kind::Text)) fields.push_back(*field);
+  }
+  for (const NodePlan& child : plan.children) FindFigures(child, fields);
+}
+
+// Reading figures is most of the work of building a scene, so it is done ahead, each figure once, on the
+// threads that the painter's two leave free. The first figure in the plan's order that cannot be read is
+// the mistake reported, at its field.
+void ReadFigures(const std::vector<const Data*>& fields) {
+  constexpr int MOST_THREADS = 4, DRAWING_THREADS = 2;
+  std::vector<const Data*> figures;
+  std::unordered_set<std::string_view> named;
+  for (const Data* field : fields) {
+    if (named.insert(field->AsText()).second) figures.push_back(field);
+  }
+  std::vector<std::exception_ptr> failures(figures.size());
+  Crew crew(std::clamp(Crew::AvailableProcessors() - DRAWING_THREADS, 1, MOST_THREADS));
+  crew.Run(figures.size(), [&](std::size_t i) {
     try {
-      SkeletonData::Load((*field)->AsText());
+      SkeletonData::Load(figures[i]->AsText());
+    } catch (...) {
+      failures[i] = std::current_exception();
+    }
+  });
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (!failures[i]) continue;
+    try {
+      std::rethrow_exception(failures[i]);
     } catch (const EngineError& error) {
-      (*field)->Fail(error.what());
+      figures[i]->Fail(error.what());
     }
   }
-  for (const NodePlan& child : plan.children) ReadFigures(child);
 }
 
 NodePlan PlanScene(const std::string& name) {
@@ -40,12 +67,14 @@ NodePlan PlanScene(const std::string& name) {
   plan.Apply(Resources::Document("Scenes/" + name));
   if (!plan.components.empty()) plan.components.front().where->Fail("a scene's components go on its children");
   SkeletonData::ClearCache();  // the old scene holds on to those that it shows
-  ReadFigures(plan);
-  for (const Data* path : plan.readAhead) {
-    NodePlan later;
-    later.Apply(NodePlan::DocumentNamed(*path));
-    ReadFigures(later);
+  std::vector<const Data*> figures;
+  FindFigures(plan, figures);
+  std::vector<NodePlan> later(plan.readAhead.size());
+  for (std::size_t i = 0; i < later.size(); ++i) {
+    later[i].Apply(NodePlan::DocumentNamed(*plan.readAhead[i]));
+    FindFigures(later[i], figures);
   }
+  ReadFigures(figures);
   return plan;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/render/crew.h"
+#include "engine/base/crew.h"
 
 #ifdef __linux__
 #include <sched.h>
