@@ -2,45 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <memory_resource>
-#include <nlohmann/json.hpp>
-
 #include "engine/base/fault.h"
+#include "engine/resources/json_tree.h"
 
 namespace {
 
-// A figure's file is read into a tree that lives only while the rig is made from it. The tree's pieces come
-// from one block after another and all go at once: quicker than the heap, and figures read on several threads
-// do not wait on the heap's lock.
-thread_local std::pmr::memory_resource* treeMemory = std::pmr::new_delete_resource();
-
-// Gives the trees made on this thread, while it lives, blocks of their own.
-class TreeMemory {
- public:
-  TreeMemory() : _before(std::exchange(treeMemory, &_blocks)) {}
-  ~TreeMemory() { treeMemory = _before; }
-  TreeMemory(const TreeMemory&) = delete;
-  TreeMemory& operator=(const TreeMemory&) = delete;
-
- private:
-  static constexpr std::size_t FIRST_BLOCK = 256 << 10;
-  std::pmr::monotonic_buffer_resource _blocks{FIRST_BLOCK};
-  std::pmr::memory_resource* _before;
-};
-
-template <class T>
-struct TreeAllocator {
-  using value_type = T;
-  TreeAllocator() = default;
-  template <class U>
-  TreeAllocator(const TreeAllocator<U>&) {}  // NOLINT(google-explicit-constructor): as allocators convert
-  T* allocate(std::size_t count) { return static_cast<T*>(treeMemory->allocate(count * sizeof(T), alignof(T))); }
-  void deallocate(T* piece, std::size_t count) { treeMemory->deallocate(piece, count * sizeof(T), alignof(T)); }
-  bool operator==(const TreeAllocator&) const = default;
-};
-
-using Json =
-    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double, TreeAllocator>;
+using Json = JsonTree;
 
 struct Property {
   const char* name;
@@ -173,7 +140,7 @@ void Read(Rig& rig, const Json& json) {
 }  // namespace
 
 Rig::Rig(std::string path, const std::string& json) : path(std::move(path)) {
-  const TreeMemory memory;
+  const TreeMemory memory;  // for the tree that the rig is made from
   try {
     Read(*this, Json::parse(json));
   } catch (const Json::exception& error) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
+#include <nlohmann/json.hpp>
+
+// While it lives, the JSON trees that its thread makes take their pieces from it, one after another, and all
+// of them go back at once when it goes: quicker than the heap, with no wait on the heap's lock while other
+// threads read too, and no holes left in the heap. A tree must go before the memory that it was made in, and
+// may grow only while that memory is its thread's newest. For the engine's own use.
+class TreeMemory final : public std::pmr::memory_resource {
+ public:
+  TreeMemory();
+  ~TreeMemory() override;
+  TreeMemory(const TreeMemory&) = delete;
+  TreeMemory& operator=(const TreeMemory&) = delete;
+
+  // This thread's, or the heap when it has none.
+  static std::pmr::memory_resource& Current();
+
+ private:
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+
+  TreeMemory* _before;
+  std::size_t _used;
+};
+
+template <class T>
+struct TreeAllocator {
+  using value_type = T;
+  TreeAllocator() = default;
+  template <class U>
+  TreeAllocator(const TreeAllocator<U>&) {}  // NOLINT(google-explicit-constructor): as allocators convert
+  T* allocate(std::size_t count) {
+    return static_cast<T*>(TreeMemory::Current().allocate(count * sizeof(T), alignof(T)));
+  }
+  void deallocate(T* piece, std::size_t count) {
+    TreeMemory::Current().deallocate(piece, count * sizeof(T), alignof(T));
+  }
+  bool operator==(const TreeAllocator&) const = default;
+};
+
+// A tree read from a file that lives only while something is made from it.
+using JsonTree =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double, TreeAllocator>;
