@@ -29,7 +29,9 @@ constexpr Placed FRAME[] = {
 
 void PicturesDrawn(benchmark::State& state) {
   Engine engine({.resourceFolder = BakedDataFolder()});
-  Window window{{.offscreen = true, .painting = state.range(1) == 1 ? Painting::PROCESSOR : Painting::DRIVER}};
+  Window window{{.offscreen = true,
+                 .painting = state.range(1) == 1 ? Painting::PROCESSOR : Painting::DRIVER,
+                 .countsFilledPixels = true}};
   const bool byCells = state.range(0) == 1;
   const Ref<Node> camera = Node::Create("Camera");
   camera->SetPosition({640, 360});

@@ -56,7 +56,7 @@ class DrawingTest : public EngineTest, public testing::WithParamInterface<Painti
 
   static constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, DARK{0, 0, 0, 255};
 
-  Window window{{.offscreen = true, .painting = GetParam()}};
+  Window window{{.offscreen = true, .painting = GetParam(), .countsFilledPixels = true}};
   Texture shot{1, 1};
   Ref<Node> camera;
 };
@@ -304,7 +304,7 @@ TEST_P(DrawingTest, APictureDrawnByItsCellsLooksAsWhenDrawnWhole) {
 TEST_P(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
   for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
     SCOPED_TRACE(static_cast<int>(redrawing));
-    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam()}};
+    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam(), .countsFilledPixels = true}};
     const Ref<Node> mover = Square({100, 100}, "color: '#ff0000', order: 2");
     const Ref<Node> screenful = Square({640, 360}, "color: '#0000ff'");
     screenful->SetScale({12.8f, 7.2f});
@@ -332,7 +332,7 @@ TEST_P(DrawingTest, RedrawsOnlyWhatChangedAndShowsTheSameAsAWholeDrawing) {
 TEST_P(DrawingTest, WhatAnOpaquePictureHidesCanMoveWithoutBeingDrawn) {
   for (const Redrawing redrawing : {Redrawing::CHANGES, Redrawing::CHANGES_OWN_FRAME}) {
     SCOPED_TRACE(static_cast<int>(redrawing));
-    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam()}};
+    Window kept{{.offscreen = true, .redrawing = redrawing, .painting = GetParam(), .countsFilledPixels = true}};
     const Ref<Node> hidden = Square({500, 400}, "color: '#ff0000'");
     hidden->SetScale(0.5f);
     const Ref<Node> cover = Square({500, 400}, "color: '#0000ff', order: 1");

@@ -44,8 +44,9 @@ class Playtest : public Object {
       Scenes::Load(Game::FIRST_SCENE);
     }
     if (_options.draw || !_options.shots.empty()) {
-      _window.emplace(
-          WindowOptions{.offscreen = true, .redrawing = _options.whole ? Redrawing::EVERYTHING : Redrawing::CHANGES});
+      _window.emplace(WindowOptions{.offscreen = true,
+                                    .redrawing = _options.whole ? Redrawing::EVERYTHING : Redrawing::CHANGES,
+                                    .countsFilledPixels = true});
     }
     while (!_isOver && !_failure) {
       // The real game plays on while a scene is read. Here play stands still, so that runs repeat.

@@ -166,6 +166,7 @@ struct Window::Parts {
       processor = own.get();
       painter = std::move(own);
     }
+    painter->CountFilledPixels(options.countsFilledPixels);
   }
 
   // Another window may have made a context of its own current.

@@ -32,6 +32,9 @@ struct WindowOptions {
 
   Redrawing redrawing = Redrawing::CHANGES;
   Painting painting = Painting::CHOSEN;
+
+  // Counts the pixels that each drawing fills, for Overdraw(), which costs a little of every frame.
+  bool countsFilledPixels = false;
 };
 
 // Shows the running Engine's scene in a centred 16:9 viewport. There is one at a time.
@@ -49,7 +52,8 @@ class Window {
   int DrawCalls() const;  // of the last drawing, as if it were drawn whole
   bool IsPaintedByProcessor() const;
 
-  // Pixels that the last drawing filled, layer over layer, for each pixel of the viewport.
+  // Pixels that the last drawing filled, layer over layer, for each pixel of the viewport, in a window that
+  // counts them; else 0.
   double Overdraw() const;
 
   // The viewport as last drawn, until it is presented.

@@ -150,9 +150,12 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     }
     if (!_list.MaskBatches().empty()) {
       MarkMasks(part, _list.MaskBatches());
-      for (const DrawList::Batch& batch : _list.MaskBatches()) filled += Count(part, viewport, batch.triangles);
+      if (_counts) {
+        for (const DrawList::Batch& batch : _list.MaskBatches()) filled += Count(part, viewport, batch.triangles);
+      }
     }
     filled += DrawPictures(part, viewport, hidden);
+    if (!_counts) return;
     const std::lock_guard lock(counting);
     figures.filledPixels += filled;
   });
@@ -224,7 +227,7 @@ double Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t fro
     if (IsEmpty(clipped)) continue;
     const std::span triangles = std::span(batch.triangles).subspan(first);
     Draw(batch, clipped, triangles);
-    filled += Count(clipped, viewport, triangles);
+    if (_counts) filled += Count(clipped, viewport, triangles);
   }
   return filled;
 }

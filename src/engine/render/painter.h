@@ -26,7 +26,7 @@ class Painter {
   struct Figures {
     bool changed = false;     // if not, the surface holds the last frame still, and nothing was drawn
     int drawCalls = 0;        // of a whole frame, as though it were drawn afresh
-    double filledPixels = 0;  // by clearing and by triangles, all layers included
+    double filledPixels = 0;  // by clearing and by triangles, all layers included, when counted
   };
 
   // Draws into `viewport` of a surface that is black elsewhere; `whole` draws every layer whatever changed.
@@ -34,6 +34,9 @@ class Painter {
 
   // The next frame is drawn whole, as when the surface lost its pixels.
   void Forget() { _damage.Forget(); }
+
+  // Whether Paint counts the pixels that it fills, as it does unless told otherwise.
+  void CountFilledPixels(bool counts) { _counts = counts; }
 
   // The viewport as last drawn, opaque.
   virtual Texture ReadPixels(PixelRect viewport) const = 0;
@@ -84,6 +87,7 @@ class Painter {
   std::unordered_map<const Texture*, Uploaded> _uploads;
   std::uint64_t _uploadCount = 0;
   bool _keepsFrame;
+  bool _counts = true;
   Damage _damage;
   std::uint64_t _look = 0;  // the surface's size and the scene's colour
 };
