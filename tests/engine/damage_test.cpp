@@ -63,8 +63,8 @@ TEST(DamageTest, ACoverHidesOnlyTheTilesWhosePixelsItCoversWhole) {
     damage.Begin(SIZE, 1);
     damage.Cover(hidden > 0 ? hidden : 5, cover);
     damage.End();
-    EXPECT_EQ(damage.HiddenIn(part), hidden) << cover.min.x << ' ' << part.width;
-    EXPECT_EQ(damage.IsCovered(part), hidden > 0);
+    EXPECT_EQ(damage.HiddenIn(part), hidden > 0 ? std::optional(hidden) : std::nullopt)
+        << cover.min.x << ' ' << part.width;
   }
   {
     Damage damage;  // the first thing drawn hides nothing drawn, but the scene's colour
@@ -72,8 +72,7 @@ TEST(DamageTest, ACoverHidesOnlyTheTilesWhosePixelsItCoversWhole) {
     damage.Cover(0, {{0, 0}, {640, 720}});
     damage.End();
     EXPECT_EQ(damage.HiddenIn({0, 0, 320, 320}), 0u);
-    EXPECT_TRUE(damage.IsCovered({0, 0, 320, 320}));
-    EXPECT_FALSE(damage.IsCovered({0, 0, 660, 320}));
+    EXPECT_EQ(damage.HiddenIn({0, 0, 660, 320}), std::nullopt);
   }
 
   Damage damage;

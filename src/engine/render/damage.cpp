@@ -100,22 +100,16 @@ void Damage::Add(std::uint64_t what, Rect extent, std::uint32_t order) {
   }
 }
 
-std::uint32_t Damage::Least(PixelRect part) const {
+std::optional<std::uint32_t> Damage::HiddenIn(PixelRect part) const {
   std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
   for (int y = part.y / TILE; y < std::min((part.y + part.height + TILE - 1) / TILE, _tiles.y); ++y) {
     for (int x = part.x / TILE; x < std::min((part.x + part.width + TILE - 1) / TILE, _tiles.x); ++x) {
       least = std::min(least, _hidden[static_cast<std::size_t>(y) * _tiles.x + x]);
     }
   }
-  return least == std::numeric_limits<std::uint32_t>::max() ? 0 : least;
+  if (least == 0 || least == std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return least - 1;
 }
-
-std::uint32_t Damage::HiddenIn(PixelRect part) const {
-  const std::uint32_t least = Least(part);
-  return least > 0 ? least - 1 : 0;
-}
-
-bool Damage::IsCovered(PixelRect part) const { return Least(part) > 0; }
 
 std::vector<PixelRect> Damage::End() {
   std::vector<PixelRect> rects;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -27,10 +28,9 @@ class Damage {
   void Add(std::uint64_t what, Rect extent, std::uint32_t order = UNHIDDEN);
   static constexpr std::uint32_t UNHIDDEN = std::numeric_limits<std::uint32_t>::max();
 
-  // How many things drawn first are hidden all over `part`, a rectangle of pixels.
-  std::uint32_t HiddenIn(PixelRect part) const;
-  // Whether a cover hides the scene's colour all over `part`, even one that is drawn first.
-  bool IsCovered(PixelRect part) const;
+  // When covers hide the scene's colour all over `part`, a rectangle of pixels, how many things drawn first
+  // they hide there too: none when one of them is drawn first.
+  std::optional<std::uint32_t> HiddenIn(PixelRect part) const;
 
   // The next drawing counts as changed everywhere.
   void Forget() { _before.clear(); }
@@ -43,7 +43,6 @@ class Damage {
   float _density = 1;
   std::vector<std::uint64_t> _now, _before;
   std::vector<std::uint32_t> _hidden;  // for each tile, one more than how many things drawn first a cover hides, or 0
-  std::uint32_t Least(PixelRect part) const;
 };
 
 // Mixes `value` into `sum` so that the order counts.

@@ -141,10 +141,9 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   std::mutex counting;
   DrawParts(parts, [&](PixelRect part) {
     // What an opaque picture hides all over the part is left out, the scene's colour too.
-    const bool isCovered = !whole && _keepsFrame && _damage.IsCovered(part);
-    const std::size_t hidden = isCovered ? 3 * _damage.HiddenIn(part) : 0;
+    const std::optional<std::uint32_t> hidden = whole || !_keepsFrame ? std::nullopt : _damage.HiddenIn(part);
     double filled = 0;
-    if (_list.Background() && !isCovered) {
+    if (_list.Background() && !hidden) {
       Fill(part, *_list.Background());
       filled += static_cast<double>(part.width) * part.height;
     }
@@ -154,7 +153,7 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
         for (const DrawList::Batch& batch : _list.MaskBatches()) filled += Count(part, viewport, batch.triangles);
       }
     }
-    filled += DrawPictures(part, viewport, hidden);
+    filled += DrawPictures(part, viewport, 3 * static_cast<std::size_t>(hidden.value_or(0)));
     if (!_counts) return;
     const std::lock_guard lock(counting);
     figures.filledPixels += filled;
