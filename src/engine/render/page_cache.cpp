@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/fault.h"
+#include "engine/base/heap.h"
 #include "engine/render/texture.h"
 #include "engine/resources/index.h"
 #include "engine/resources/packed_file.h"
@@ -42,8 +44,10 @@ void GlPage::LetGo() {
 template <class Page>
 bool PageCache<Page>::Update() {
   const bool cleared = Free(_spares);
+  if (std::exchange(_isChanging, false)) GiveBackFreeMemory();  // the old scene has gone, its pages too
   if (_scene == Scenes::CurrentName()) return cleared;
   _scene = Scenes::CurrentName();
+  _isChanging = true;
 
   // Filling a texture again is far quicker than making one. So the old scene's textures that have the
   // size of a page of the new one wait for it through the new scene's first drawing; the rest go now.

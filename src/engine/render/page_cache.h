@@ -64,4 +64,5 @@ class PageCache {
 
   std::map<int, Page> _pages, _spares;
   std::string _scene;
+  bool _isChanging = false;  // through the first drawing of a scene
 };

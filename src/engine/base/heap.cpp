@@ -1,4 +1,4 @@
-#include "engine/platform/heap.h"
+#include "engine/base/heap.h"
 
 #include <cstdlib>
 
@@ -17,5 +17,11 @@ void TuneHeapForTextures() {
   void* reserve = std::aligned_alloc(getpagesize(), RESERVE);
   if (reserve) madvise(reserve, RESERVE, MADV_HUGEPAGE);
   std::free(reserve);
+#endif
+}
+
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
