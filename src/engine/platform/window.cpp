@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "engine/base/fault.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/base/heap.h"
 #include "engine/platform/pointer_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_painter.h"
