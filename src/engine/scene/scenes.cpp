@@ -33,11 +33,12 @@ void FindFigures(const NodePlan& plan, std::vector<const Data*>& fields) {
   for (const NodePlan& child : plan.children) FindFigures(child, fields);
 }
 
-// Reading figures is most of the work of building a scene, so it is done ahead, each figure once, on the
-// threads that the painter's two leave free. The first figure in the plan's order that cannot be read is
-// the mistake reported, at its field.
+// Reading figures is most of the work of building a scene, so it is done ahead, each figure once, on two
+// threads where the painter's two leave them free. Each holds the tree of a figure's file while it reads, a
+// few megabytes for a hero, so four threads held some 15 MB more at a scene's change to save 50 ms. The first
+// figure in the plan's order that cannot be read is the mistake reported, at its field.
 void ReadFigures(const std::vector<const Data*>& fields) {
-  constexpr int MOST_THREADS = 4, DRAWING_THREADS = 2;
+  constexpr int MOST_THREADS = 2, DRAWING_THREADS = 2;
   std::vector<const Data*> figures;
   std::unordered_set<std::string_view> named;
   for (const Data* field : fields) {
