@@ -48,9 +48,25 @@ std::pmr::memory_resource& TreeMemory::Current() {
 }
 
 void* TreeMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
+  if (bytes <= MOST_REUSED && alignment <= GRAIN) {
+    const std::size_t grains = (std::max<std::size_t>(bytes, 1) + GRAIN - 1) / GRAIN;
+    if (void* const piece = _given[grains]) {
+      _given[grains] = *static_cast<void**>(piece);
+      return piece;
+    }
+    bytes = grains * GRAIN;  // so that it may be given out again for any piece of its size
+    alignment = GRAIN;
+  }
   const std::size_t at = (_used + alignment - 1) / alignment * alignment;
   if (at + bytes > RESERVED) throw std::bad_alloc();
   _used = at + bytes;
   place.touched = std::max(place.touched, _used);
   return place.start + at;
+}
+
+void TreeMemory::do_deallocate(void* piece, std::size_t bytes, std::size_t alignment) {
+  if (bytes > MOST_REUSED || alignment > GRAIN) return;
+  void*& first = _given[(std::max<std::size_t>(bytes, 1) + GRAIN - 1) / GRAIN];
+  *static_cast<void**>(piece) = first;
+  first = piece;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
@@ -7,8 +8,9 @@
 
 // While it lives, the JSON trees that its thread makes take their pieces from it, one after another, and all
 // of them go back at once when it goes: quicker than the heap, with no wait on the heap's lock while other
-// threads read too, and no holes left in the heap. A tree must go before the memory that it was made in, and
-// may grow only while that memory is its thread's newest. For the engine's own use.
+// threads read too, and no holes left in the heap. A small piece given back, as a list gives back its room
+// when it grows, is given out again for the next piece of its size. A tree must go before the memory that it was made
+// in, and may grow only while that memory is its thread's newest. For the engine's own use.
 class TreeMemory final : public std::pmr::memory_resource {
  public:
   TreeMemory();
@@ -21,11 +23,14 @@ class TreeMemory final : public std::pmr::memory_resource {
 
  private:
   void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-  void do_deallocate(void*, std::size_t, std::size_t) override {}
+  void do_deallocate(void* piece, std::size_t bytes, std::size_t alignment) override;
   bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+
+  static constexpr std::size_t GRAIN = 16, MOST_REUSED = 4096;  // bytes
 
   TreeMemory* _before;
   std::size_t _used;
+  std::array<void*, MOST_REUSED / GRAIN + 1> _given{};  // by size in grains, each the first of a list
 };
 
 template <class T>
