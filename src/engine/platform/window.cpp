@@ -226,9 +226,7 @@ int Window::DrawCalls() const { return _parts->drawn.drawCalls; }
 
 bool Window::IsPaintedByProcessor() const { return _parts->processor; }
 
-double Window::Overdraw() const {
-  return _parts->drawn.filledPixels / (static_cast<double>(_parts->viewport.width) * _parts->viewport.height);
-}
+double Window::Overdraw() const { return _parts->drawn.filledPixels / static_cast<double>(_parts->viewport.Area()); }
 
 Texture Window::ReadPixels() const {
   _parts->MakeCurrent();

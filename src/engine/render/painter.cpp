@@ -21,8 +21,8 @@ PixelRect Intersection(PixelRect a, PixelRect b) {
 bool IsMostOf(const std::vector<PixelRect>& parts, PixelRect whole) {
   constexpr double MOST = 0.75;
   double area = 0;
-  for (const PixelRect& part : parts) area += static_cast<double>(part.width) * part.height;
-  return area >= MOST * whole.width * whole.height;
+  for (const PixelRect& part : parts) area += static_cast<double>(part.Area());
+  return area >= MOST * static_cast<double>(whole.Area());
 }
 
 float DensityOf(PixelRect viewport) { return static_cast<float>(viewport.height) / SCREEN_SIZE.y; }
@@ -145,7 +145,7 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
     double filled = 0;
     if (_list.Background() && !hidden) {
       Fill(part, *_list.Background());
-      filled += static_cast<double>(part.width) * part.height;
+      filled += static_cast<double>(part.Area());
     }
     if (!_list.MaskBatches().empty()) {
       MarkMasks(part, _list.MaskBatches());
