@@ -20,6 +20,11 @@ class Crew {
 
   int Size() const { return static_cast<int>(_threads.size()) + 1; }
 
+  // The threads that draw the game's own frames. Two draw the busiest frames of a 1280 x 720 screen in well
+  // under a frame's time; more take the processors longer in all than they save. Work beside the drawing,
+  // such as reading a scene, takes the processors that these leave.
+  static constexpr int DRAWING_THREADS = 2;
+
   // Calls `job` with each of 0 to `count` - 1, on any of `most` threads (all when 0), and returns when all
   // calls have.
   void Run(std::size_t count, const std::function<void(std::size_t)>& job, int most = 0);

@@ -12,9 +12,8 @@ struct SoftwarePainter::PixelCopy final : Copy {
 
 namespace {
 
-// Two threads draw the busiest frames of a 1280 x 720 screen in well under a frame's time; more take the
-// processors longer in all than they save. Pages are read on a few more as a scene comes in.
-constexpr int DRAWING_THREADS = 2, MOST_THREADS = 4;
+// Crew::DRAWING_THREADS draw; pages are read on a few more as a scene comes in.
+constexpr int MOST_THREADS = 4;
 
 // Changes smaller than this are drawn by one thread, and no band is thinner.
 constexpr long SHARED_AREA = 128L * 128;
@@ -183,7 +182,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
   long area = 0;
   for (const PixelRect& part : parts) area += part.Area();
-  const int threads = std::min(_crew.Size(), DRAWING_THREADS);
+  const int threads = std::min(_crew.Size(), Crew::DRAWING_THREADS);
   if (threads == 1 || area < SHARED_AREA) {
     for (const PixelRect& part : parts) draw(part);
     return;

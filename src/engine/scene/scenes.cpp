@@ -38,14 +38,14 @@ void FindFigures(const NodePlan& plan, std::vector<const Data*>& fields) {
 // few megabytes for a hero, so four threads held some 15 MB more at a scene's change to save 50 ms. The first
 // figure in the plan's order that cannot be read is the mistake reported, at its field.
 void ReadFigures(const std::vector<const Data*>& fields) {
-  constexpr int MOST_THREADS = 2, DRAWING_THREADS = 2;
+  constexpr int MOST_THREADS = 2;
   std::vector<const Data*> figures;
   std::unordered_set<std::string_view> named;
   for (const Data* field : fields) {
     if (named.insert(field->AsText()).second) figures.push_back(field);
   }
   std::vector<std::exception_ptr> failures(figures.size());
-  Crew crew(std::clamp(Crew::AvailableProcessors() - DRAWING_THREADS, 1, MOST_THREADS));
+  Crew crew(std::clamp(Crew::AvailableProcessors() - Crew::DRAWING_THREADS, 1, MOST_THREADS));
   crew.Run(figures.size(), [&](std::size_t i) {
     try {
       SkeletonData::Load(figures[i]->AsText());
