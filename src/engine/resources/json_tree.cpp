@@ -24,6 +24,11 @@ struct Place {
 thread_local Place place;
 thread_local TreeMemory* current = nullptr;
 
+// The size class of a small piece.
+std::size_t GrainsOf(std::size_t bytes, std::size_t grain) {
+  return (std::max<std::size_t>(bytes, 1) + grain - 1) / grain;
+}
+
 }  // namespace
 
 TreeMemory::TreeMemory() : _before(current), _used(_before ? _before->_used : 0) {
@@ -49,7 +54,7 @@ std::pmr::memory_resource& TreeMemory::Current() {
 
 void* TreeMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
   if (bytes <= MOST_REUSED && alignment <= GRAIN) {
-    const std::size_t grains = (std::max<std::size_t>(bytes, 1) + GRAIN - 1) / GRAIN;
+    const std::size_t grains = GrainsOf(bytes, GRAIN);
     if (void* const piece = _given[grains]) {
       _given[grains] = *static_cast<void**>(piece);
       return piece;
@@ -66,7 +71,7 @@ void* TreeMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
 
 void TreeMemory::do_deallocate(void* piece, std::size_t bytes, std::size_t alignment) {
   if (bytes > MOST_REUSED || alignment > GRAIN) return;
-  void*& first = _given[(std::max<std::size_t>(bytes, 1) + GRAIN - 1) / GRAIN];
+  void*& first = _given[GrainsOf(bytes, GRAIN)];
   *static_cast<void**>(piece) = first;
   first = piece;
 }
