@@ -1,0 +1,177 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "engine/render/camera.h"
+#include "engine/render/raster.h"
+
+// Triangle set-up for the raster: corners placed in subpixels, edge functions with the fill rule, and the
+// planes of the values that vary across a triangle. For the raster's own use.
+namespace raster {
+
+// Corners are placed to 1/256 of a pixel, as graphics drivers place them.
+constexpr int SUBPIXEL_BITS = 8;
+constexpr std::int64_t SUBPIXEL = 1 << SUBPIXEL_BITS, HALF = SUBPIXEL / 2;
+
+// Far beyond any screen, and small enough that no product of two overflows.
+constexpr float FARTHEST = 1 << 22;
+
+inline std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {  // b > 0
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+inline std::int64_t CeilDivide(std::int64_t a, std::int64_t b) { return -FloorDivide(-a, b); }
+
+// A value across the triangle. `On(x, y)` gives it at the centre of pixel (x, y): the half pixel is in `at`.
+struct Plane {
+  float at = 0, dx = 0, dy = 0;
+  float On(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+struct Edge {
+  std::int64_t dx, dy, fromX, fromY;
+  bool isIncluded;  // pixels whose centre lies on it
+};
+
+// The screen in pixels of the frame, as the vertex shader places it.
+inline Vec2 InPixels(Vec2 position, glm::ivec2 size) {
+  const Vec2 normalised = position * 2.0f / SCREEN_SIZE - 1.0f;
+  const Vec2 half = Vec2(size) * 0.5f;
+  return glm::clamp(normalised * half + half, -FARTHEST, FARTHEST);
+}
+
+// One triangle cut into rows of pixels whose centres it covers, and what it holds across them.
+class Triangle {
+ public:
+  Triangle(const DrawList::Vertex* corners, glm::ivec2 size, const Raster::Image& image) {
+    std::array<Vec2, 3> at;
+    std::array<std::int64_t, 3> x, y;
+    for (int i = 0; i < 3; ++i) {
+      at[i] = InPixels(corners[i].position, size);
+      x[i] = std::llround(at[i].x * SUBPIXEL);
+      y[i] = std::llround(at[i].y * SUBPIXEL);
+    }
+    const std::int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0) return;
+    std::array<int, 3> order{0, 1, 2};
+    if (area < 0) std::swap(order[1], order[2]);  // counter-clockwise, with y upwards
+    for (int i = 0; i < 3; ++i) {
+      const int from = order[i], to = order[(i + 1) % 3];
+      Edge& edge = _edges[i];
+      edge = {x[to] - x[from], y[to] - y[from], x[from], y[from], false};
+      // The rule of the top and left edges, with the top at the bottom row, where the picture's first row lies.
+      edge.isIncluded = edge.dy < 0 || (edge.dy == 0 && edge.dx > 0);
+    }
+    const std::int64_t lowX = std::min({x[0], x[1], x[2]}), highX = std::max({x[0], x[1], x[2]});
+    const std::int64_t lowY = std::min({y[0], y[1], y[2]}), highY = std::max({y[0], y[1], y[2]});
+    _columns = {static_cast<int>(CeilDivide(lowX - HALF, SUBPIXEL)),
+                static_cast<int>(FloorDivide(highX - HALF, SUBPIXEL) + 1)};
+    _rows = {static_cast<int>(CeilDivide(lowY - HALF, SUBPIXEL)),
+             static_cast<int>(FloorDivide(highY - HALF, SUBPIXEL) + 1)};
+
+    const float twiceArea = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y);
+    const auto plane = [&](float a0, float a1, float a2) {
+      Plane p;
+      if (twiceArea == 0) return Plane{a0, 0, 0};
+      p.dx = ((a1 - a0) * (at[2].y - at[0].y) - (a2 - a0) * (at[1].y - at[0].y)) / twiceArea;
+      p.dy = ((a2 - a0) * (at[1].x - at[0].x) - (a1 - a0) * (at[2].x - at[0].x)) / twiceArea;
+      p.at = a0 - p.dx * (at[0].x - 0.5f) - p.dy * (at[0].y - 0.5f);
+      return p;
+    };
+    const float width = static_cast<float>(image.width), height = static_cast<float>(image.height);
+    _u = plane(corners[0].uv.x * width, corners[1].uv.x * width, corners[2].uv.x * width);
+    _v = plane(corners[0].uv.y * height, corners[1].uv.y * height, corners[2].uv.y * height);
+    // Every texel read lies a texel or more inside the picture's edges, so that none need be clamped.
+    _isWithin = true;
+    for (int i = 0; i < 3; ++i) {
+      const Vec2 texels = corners[i].uv * Vec2(width, height);
+      _isWithin =
+          _isWithin && texels.x >= 1.5f && texels.y >= 1.5f && texels.x <= width - 1.5f && texels.y <= height - 1.5f;
+    }
+    _tint = corners[0].tint;
+    _isTintEven = corners[1].tint == _tint && corners[2].tint == _tint;
+    if (!_isTintEven) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const auto byte = [&](int i) { return static_cast<float>(corners[i].tint >> (8 * channel) & 0xff); };
+        _tints[channel] = plane(byte(0), byte(1), byte(2));
+      }
+    }
+    _isEmpty = false;
+  }
+
+  bool IsEmpty() const { return _isEmpty; }
+  std::pair<int, int> Rows() const { return _rows; }
+
+  // The pixels of row `y` whose centres it covers, within [from, to).
+  std::pair<int, int> Span(int y, int from, int to) const {
+    from = std::max(from, _columns.first);
+    to = std::min(to, _columns.second);
+    const std::int64_t centreY = y * SUBPIXEL + HALF;
+    for (const Edge& edge : _edges) {
+      // Inside where dx * (Y - fromY) - dy * (X - fromX) is above 0, X = x * SUBPIXEL + HALF.
+      const std::int64_t k = -edge.dy * SUBPIXEL;
+      const std::int64_t m = edge.dx * (centreY - edge.fromY) - edge.dy * (HALF - edge.fromX);
+      if (k == 0) {
+        if (m < 0 || (m == 0 && !edge.isIncluded)) return {0, 0};
+      } else if (k > 0) {
+        const std::int64_t first = edge.isIncluded ? CeilDivide(-m, k) : FloorDivide(-m, k) + 1;
+        from = static_cast<int>(std::max<std::int64_t>(from, first));
+      } else {
+        const std::int64_t end = edge.isIncluded ? FloorDivide(m, -k) + 1 : CeilDivide(m, -k);
+        to = static_cast<int>(std::min<std::int64_t>(to, end));
+      }
+    }
+    return {from, std::max(from, to)};
+  }
+
+  const Plane& U() const { return _u; }
+  const Plane& V() const { return _v; }
+  bool IsTintEven() const { return _isTintEven; }
+  bool IsWithin() const { return _isWithin; }
+  std::uint32_t Tint() const { return _tint; }
+  std::uint32_t TintAt(float x, float y) const {
+    std::uint32_t tint = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const float value = std::clamp(_tints[channel].On(x, y), 0.0f, 255.0f);
+      tint |= static_cast<std::uint32_t>(std::lround(value)) << (8 * channel);
+    }
+    return tint;
+  }
+
+ private:
+  std::array<Edge, 3> _edges{};
+  std::pair<int, int> _columns{0, 0}, _rows{0, 0};
+  Plane _u, _v;
+  std::array<Plane, 4> _tints{};
+  std::uint32_t _tint = 0;
+  bool _isTintEven = true, _isEmpty = true, _isWithin = false;
+};
+
+// Each triangle's rows within the scissor.
+template <class Row>
+void ForEachRow(std::span<const DrawList::Vertex> triangles, const Raster::Image& image, glm::ivec2 size,
+                PixelRect scissor, Row&& row) {
+  if (image.width <= 0 || image.height <= 0 || scissor.width <= 0 || scissor.height <= 0) return;
+  const float rowsPerUnit = static_cast<float>(size.y) / SCREEN_SIZE.y;
+  const float low = static_cast<float>(scissor.y - 1) / rowsPerUnit;
+  const float high = static_cast<float>(scissor.y + scissor.height + 1) / rowsPerUnit;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    // Most triangles of a frame miss a band of it altogether.
+    const float a = triangles[i].position.y, b = triangles[i + 1].position.y, c = triangles[i + 2].position.y;
+    if ((a < low && b < low && c < low) || (a > high && b > high && c > high)) continue;
+    const Triangle triangle(&triangles[i], size, image);
+    if (triangle.IsEmpty()) continue;
+    const auto [first, end] = triangle.Rows();
+    const int top = std::max(first, scissor.y), bottom = std::min(end, scissor.y + scissor.height);
+    for (int y = top; y < bottom; ++y) {
+      const auto [from, to] = triangle.Span(y, scissor.x, scissor.x + scissor.width);
+      if (from < to) row(triangle, y, from, to);
+    }
+  }
+}
+
+}  // namespace raster
