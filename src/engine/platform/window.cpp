@@ -22,7 +22,10 @@ namespace {
 constexpr glm::ivec2 USUAL_SIZE{1280, 720};
 constexpr glm::ivec2 SMALLEST_SIZE{320, 180};
 
-[[noreturn]] void Fail(std::string_view what) { throw EngineError(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  const std::string_view why = SDL_GetError();
+  throw EngineError(why.empty() ? std::string(what) : fmt::format("{}: {}", what, why));
+}
 
 // The largest 16:9 rectangle, centred.
 PixelRect ViewportIn(glm::ivec2 surface) {
@@ -67,7 +70,9 @@ SDL_Window* Open(const WindowOptions& options, bool withOpenGl) {
   for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
     SDL_GL_SetAttribute(bits, 8);
   }
-  Uint32 flags = (withOpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the painter is known to work, so that a window that cannot be drawn in is never seen.
+  Uint32 flags =
+      (withOpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         USUAL_SIZE.x, USUAL_SIZE.y, flags);
@@ -145,20 +150,17 @@ bool DriverUsesProcessor() {
 
 struct Window::Parts {
   explicit Parts(const WindowOptions& options) : video(options.offscreen) {
-    bool byProcessor =
-        options.painting == Painting::PROCESSOR || (options.painting == Painting::CHOSEN && !HasGraphicsCard());
-    if (!byProcessor) {
-      window.reset(Open(options, true));
-      context.reset(CreateContext(window.get()));
-      if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+    if (options.painting == Painting::DRIVER || (options.painting == Painting::CHOSEN && HasGraphicsCard())) {
+      try {
+        StartDriver(options);
+      } catch (const EngineError& error) {
+        painter.reset();
         context.reset();
         window.reset();
-        byProcessor = true;
-      } else {
-        painter = std::make_unique<GlPainter>(KeepingFor(options));
+        Log::Warning("{}, so the game draws its frames itself", error.what());
       }
     }
-    if (byProcessor) {
+    if (!painter) {
       Log::Info("drawing with the game's own painter, {}",
                 options.redrawing == Redrawing::EVERYTHING ? "every frame whole" : "where the frame changed");
       window.reset(Open(options, false));
@@ -167,6 +169,19 @@ struct Window::Parts {
       painter = std::move(own);
     }
     painter->CountFilledPixels(options.countsFilledPixels);
+    SDL_ShowWindow(window.get());
+  }
+
+  // Leaves the painter empty when a driver that draws with the processor was found where the choice was free.
+  void StartDriver(const WindowOptions& options) {
+    window.reset(Open(options, true));
+    context.reset(CreateContext(window.get()));
+    if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+      context.reset();
+      window.reset();
+      return;
+    }
+    painter = std::make_unique<GlPainter>(KeepingFor(options));
   }
 
   // Another window may have made a context of its own current.
