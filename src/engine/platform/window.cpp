@@ -200,6 +200,7 @@ struct Window::Parts {
   glm::ivec2 shownSurface{0, 0};  // of the window's pixels, as the processor's frames were last shown in them
   std::vector<PixelRect> unshown;
   bool isShown = true;
+  bool isExposed = false;  // the display lost some of the window's pixels, the bars' among them
 };
 
 Window::Window(const WindowOptions& options) {
@@ -266,14 +267,19 @@ void Window::Present() {
   _parts->processor ? ShowProcessorFrame() : SDL_GL_SwapWindow(_parts->window.get());
 }
 
-// Copies what changed of the processor's frame into the window's pixels, upside down, and shows just that.
+// Copies what changed of the processor's frame into the window's pixels, upside down, and shows just that. After
+// a resize or an expose the display holds anything at all beside the viewport, so the bars are painted black and
+// the whole window is shown.
 void Window::ShowProcessorFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(_parts->window.get());
-  std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
   const Raster& frame = _parts->processor->Frame();
   const PixelRect viewport = _parts->viewport;
   if (!surface || frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
-  if (std::exchange(_parts->shownSurface, {surface->w, surface->h}) != _parts->shownSurface) {
+  std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
+  const glm::ivec2 size{surface->w, surface->h};
+  const bool isResized = std::exchange(_parts->shownSurface, size) != size;
+  const bool isWhole = std::exchange(_parts->isExposed, false) || isResized;
+  if (isWhole) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     parts = {{0, 0, viewport.width, viewport.height}};
   }
@@ -291,13 +297,20 @@ void Window::ShowProcessorFrame() {
     shown.push_back({viewport.x + x, viewport.y + viewport.height - y - height, width, height});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurfaceRects(_parts->window.get(), shown.data(), static_cast<int>(shown.size()));
+  if (isWhole) {
+    SDL_UpdateWindowSurface(_parts->window.get());
+  } else {
+    SDL_UpdateWindowSurfaceRects(_parts->window.get(), shown.data(), static_cast<int>(shown.size()));
+  }
 }
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application::Quit();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _parts->painter->Forget();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      _parts->painter->Forget();
+      _parts->isExposed = true;
+    }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
 
     glm::ivec2 size;
