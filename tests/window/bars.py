@@ -14,7 +14,8 @@ from pathlib import Path
 
 from PIL import ImageGrab
 
-TIME_LIMIT = 120  # seconds, for the game to show its first screens
+from game import Game
+
 SETTLE = 1.5  # seconds, for the game to draw after a change to its window
 SHAPES = [(720, 720), (1280, 560), (1000, 700)]
 PICTURE = (16, 9)
@@ -96,17 +97,8 @@ def check(window, what):
 
 
 def play(renderer, folder):
-    log = Path(folder, "log")
-    environment = {**os.environ, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"}
-    with log.open("w") as output:
-        game = subprocess.Popen(
-            [sys.argv[1], "--verbose", "--renderer", renderer, "--data-dir", folder], stderr=output, env=environment)
-    try:
-        deadline = time.monotonic() + TIME_LIMIT
-        while "showing Privacy" not in log.read_text():
-            if game.poll() is not None or time.monotonic() > deadline:
-                sys.exit(f"{renderer}: the game never showed its first screens:\n{log.read_text()}")
-            time.sleep(0.2)
+    with Game(sys.argv[1], folder, ["--renderer", renderer]) as game:
+        game.until("showing Privacy")
         window = xdotool("search", "--onlyvisible", "--name", "^Ten Heroes$").split()[0]
         for width, height in SHAPES:
             xdotool("windowsize", window, width, height)
@@ -122,9 +114,6 @@ def play(renderer, folder):
             if ImageGrab.grab().getpixel(inside_bar) != (255, 255, 255):
                 sys.exit(f"{renderer}: the covering window did not show")
         check(window, f"{renderer} after another window covered it")
-    finally:
-        game.kill()
-        game.wait()
 
 
 def main():
