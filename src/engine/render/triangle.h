@@ -105,11 +105,13 @@ class Triangle {
 
   bool IsEmpty() const { return _isEmpty; }
   std::pair<int, int> Rows() const { return _rows; }
+  std::pair<int, int> Columns() const { return _columns; }
 
   // The pixels of row `y` whose centres it covers, within [from, to).
   std::pair<int, int> Span(int y, int from, int to) const {
     from = std::max(from, _columns.first);
     to = std::min(to, _columns.second);
+    if (from >= to) return {from, from};
     const std::int64_t centreY = y * SUBPIXEL + HALF;
     for (const Edge& edge : _edges) {
       // Inside where dx * (Y - fromY) - dy * (X - fromX) is above 0, X = x * SUBPIXEL + HALF.
@@ -157,14 +159,21 @@ void ForEachRow(std::span<const DrawList::Vertex> triangles, const Raster::Image
                 PixelRect scissor, Row&& row) {
   if (image.width <= 0 || image.height <= 0 || scissor.width <= 0 || scissor.height <= 0) return;
   const float rowsPerUnit = static_cast<float>(size.y) / SCREEN_SIZE.y;
-  const float low = static_cast<float>(scissor.y - 1) / rowsPerUnit;
-  const float high = static_cast<float>(scissor.y + scissor.height + 1) / rowsPerUnit;
+  const float columnsPerUnit = static_cast<float>(size.x) / SCREEN_SIZE.x;
+  const Vec2 low(static_cast<float>(scissor.x - 1) / columnsPerUnit, static_cast<float>(scissor.y - 1) / rowsPerUnit);
+  const Vec2 high(static_cast<float>(scissor.x + scissor.width + 1) / columnsPerUnit,
+                  static_cast<float>(scissor.y + scissor.height + 1) / rowsPerUnit);
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    // Most triangles of a frame miss a band of it altogether.
-    const float a = triangles[i].position.y, b = triangles[i + 1].position.y, c = triangles[i + 2].position.y;
-    if ((a < low && b < low && c < low) || (a > high && b > high && c > high)) continue;
+    // Most triangles of a frame miss a band or a part of it altogether.
+    const Vec2 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+    if ((a.y < low.y && b.y < low.y && c.y < low.y) || (a.y > high.y && b.y > high.y && c.y > high.y) ||
+        (a.x < low.x && b.x < low.x && c.x < low.x) || (a.x > high.x && b.x > high.x && c.x > high.x)) {
+      continue;
+    }
     const Triangle triangle(&triangles[i], size, image);
     if (triangle.IsEmpty()) continue;
+    const auto [left, right] = triangle.Columns();
+    if (left >= scissor.x + scissor.width || right <= scissor.x) continue;
     const auto [first, end] = triangle.Rows();
     const int top = std::max(first, scissor.y), bottom = std::min(end, scissor.y + scissor.height);
     for (int y = top; y < bottom; ++y) {
