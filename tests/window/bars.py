@@ -4,7 +4,6 @@ picture are black after every resize, and again after another window has covered
 Run it under an X display of 1280 x 720 with no window manager. Argument: the program.
 """
 
-import ctypes
 import os
 import subprocess
 import sys
@@ -14,45 +13,11 @@ from pathlib import Path
 
 from PIL import ImageGrab
 
-from game import Game
+from game import Display, Game
 
 SETTLE = 1.5  # seconds, for the game to draw after a change to its window
 SHAPES = [(720, 720), (1280, 560), (1000, 700)]
 PICTURE = (16, 9)
-
-
-class Cover:
-    """A white window of our own over a part of the screen, for as long as this lives."""
-
-    def __init__(self, x, y, width, height):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-        self.x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [
-            ctypes.c_uint
-        ] * 3 + [ctypes.c_ulong] * 2
-        for function in (self.x11.XMapRaised, self.x11.XDestroyWindow):
-            function.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.display = self.x11.XOpenDisplay(None)
-        if not self.display:
-            sys.exit("cannot reach the X display")
-        root = self.x11.XDefaultRootWindow(self.display)
-        self.window = self.x11.XCreateSimpleWindow(self.display, root, x, y, width, height, 0, 0, 0xFFFFFF)
-
-    def __enter__(self):
-        self.x11.XMapRaised(self.display, self.window)
-        self.x11.XSync(self.display, 0)
-        return self
-
-    def __exit__(self, *_):
-        self.x11.XDestroyWindow(self.display, self.window)
-        self.x11.XSync(self.display, 0)
-        self.x11.XCloseDisplay(self.display)
 
 
 def xdotool(*words):
@@ -109,10 +74,12 @@ def play(renderer, folder):
         left, top = viewport(width, height)[:2]
         size = (left + 100, 200) if left > 1 else (300, top + 100)
         inside_bar = (x + left // 2, y + 100) if left > 1 else (x + 150, y + top // 2)
-        with Cover(x, y, *size):
+        with Display() as display:
+            cover = display.cover(x, y, *size)
             time.sleep(SETTLE)
             if ImageGrab.grab().getpixel(inside_bar) != (255, 255, 255):
                 sys.exit(f"{renderer}: the covering window did not show")
+            display.destroy(cover)
         check(window, f"{renderer} after another window covered it")
 
 

@@ -1,5 +1,5 @@
 """The real game, asked to draw with OpenGL ES where the driver cannot, draws its frames itself, says so in one line
-of its log and plays on.
+of its log and plays on. It shows one window only: none while it tries the driver.
 
 Run it under an X display of 1280 x 720. Argument: the program.
 """
@@ -10,7 +10,7 @@ import time
 
 from PIL import ImageGrab
 
-from game import Game
+from game import Display, Game
 
 # How the driver is made to fail, and the part that fails.
 CASES = [
@@ -21,11 +21,15 @@ CASES = [
 
 def main():
     for failure, reason in CASES:
-        with tempfile.TemporaryDirectory() as folder:
+        with tempfile.TemporaryDirectory() as folder, Display() as display:
+            display.watch_maps()
             with Game(sys.argv[1], folder, ["--renderer", "gl"], failure) as game:
                 game.until("showing Privacy")
                 time.sleep(1)
                 shown = ImageGrab.grab().crop((0, 0, 1280, 720)).getbbox()
+                maps = display.maps()
+            if maps != 1:
+                sys.exit(f"{failure}: the game showed {maps} windows, not one")
             lines = game.lines()
             warnings = [line for line in lines if "[warning]" in line or "[error]" in line]
             if len(warnings) != 1 or reason not in warnings[0] or "draws its frames itself" not in warnings[0]:

@@ -272,10 +272,10 @@ void Window::Present() {
 // the whole window is shown.
 void Window::ShowProcessorFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(_parts->window.get());
+  std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
   const Raster& frame = _parts->processor->Frame();
   const PixelRect viewport = _parts->viewport;
   if (!surface || frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
-  std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
   const glm::ivec2 size{surface->w, surface->h};
   const bool isResized = std::exchange(_parts->shownSurface, size) != size;
   const bool isWhole = std::exchange(_parts->isExposed, false) || isResized;
