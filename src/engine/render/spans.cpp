@@ -91,7 +91,8 @@ Footprint FootprintOf(const Raster::Image& image, const Place& across, const Pla
 // read the same two rows of texels all along.
 template <bool IS_MASKED, bool IS_WITHIN, bool IS_LEVEL>
 void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, const Triangle& triangle, int y,
-              int from, int to, const Raster::Image& image, bool blended) {
+              int from, int to, const Raster::Image& picture, bool blended) {
+  const Raster::Image image = picture;  // which no pixel drawn can change, as far as the compiler knows
   const std::uint8_t wanted = masks.inside & masks.layers;
   const float centreY = static_cast<float>(y);
   const Plane &u = triangle.U(), &v = triangle.V();
@@ -142,7 +143,9 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
         FootprintOf(image, across(x, uRow + u.dx * centre0), IS_LEVEL ? level : up(x, vRow + v.dx * centre0));
     const Footprint b =
         FootprintOf(image, across(next, uRow + u.dx * centre1), IS_LEVEL ? level : up(next, vRow + v.dx * centre1));
-    const Texels texels = IS_WITHIN ? Texels::Adjacent(a, b) : Texels::Apart(a, b);
+    // Clamping makes the two columns one only at the picture's edges.
+    const bool isAdjacent = IS_WITHIN || (a.second == a.first + 1 && b.second == b.first + 1);
+    const Texels texels = isAdjacent ? Texels::Adjacent(a, b) : Texels::Apart(a, b);
     if ((texels.lows | texels.highs).IsZero()) {
       if (!blended) PutPair(&pixels[x], pair, Lanes(), false, first, second);  // in place of what was there
       continue;
