@@ -1,3 +1,5 @@
+#include "engine/render/page_cache.h"
+
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
@@ -85,6 +87,18 @@ TEST_F(PageCacheTest, ADamagedPageIsOneFault) {
     window.Draw();
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst is damaged")));
   }
+}
+
+// Threads that draw share the pages read before they began, so none may be made while they draw.
+TEST_F(PageCacheTest, NoPageIsMadeWhileThreadsDraw) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a build without asserts";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PageCache<PixelPage> pages;
+  const PageCache<PixelPage>::Drawing drawing(pages);
+  EXPECT_DEATH(pages.Get(0), "made while threads draw");
+#endif
 }
 
 }  // namespace

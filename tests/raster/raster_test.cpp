@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/spans.h"
 
 namespace {
 
@@ -141,10 +142,28 @@ std::uint64_t Checksum(const Raster& raster) {
 TEST(RasterTest, DrawsTheSamePixelsOnEveryProcessor) {
   constexpr std::array<std::uint64_t, 4> SUMS{17007284360826103430u, 2502911713239489623u, 7567170916814916256u,
                                               2553817239543209029u};
-  for (std::size_t seed = 0; seed < SUMS.size(); ++seed) {
-    Raster raster;
-    DrawScene(raster, seed, seed % 2 ? glm::ivec2(160, 90) : glm::ivec2(97, 131));
-    EXPECT_EQ(Checksum(raster), SUMS[seed]) << "scene " << seed;
+  for (const SpanFunctions* spans : {&NATIVE_SPANS, &SCALAR_SPANS}) {
+    for (std::size_t seed = 0; seed < SUMS.size(); ++seed) {
+      Raster raster(*spans);
+      DrawScene(raster, seed, seed % 2 ? glm::ivec2(160, 90) : glm::ivec2(97, 131));
+      EXPECT_EQ(Checksum(raster), SUMS[seed])
+          << "scene " << seed << (spans == &NATIVE_SPANS ? " in lanes" : " in integers");
+    }
+  }
+}
+
+// The processor's lanes and plain integers, pixel for pixel, over many more frames than there are sums.
+TEST(RasterTest, LanesDrawAsPlainIntegersDo) {
+  for (std::uint64_t seed = 100; seed < 400; ++seed) {
+    const glm::ivec2 size(40 + static_cast<int>(seed % 7) * 13, 30 + static_cast<int>(seed % 5) * 17);
+    Raster lanes, integers(SCALAR_SPANS);
+    DrawScene(lanes, seed, size);
+    DrawScene(integers, seed, size);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        ASSERT_EQ(lanes.Row(y)[x], integers.Row(y)[x]) << "pixel (" << x << ", " << y << ") of scene " << seed;
+      }
+    }
   }
 }
 
