@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/software_painter.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -63,6 +64,28 @@ TEST_F(ImprintTest, APictureThatMovesAgainIsDrawnFromItsTexels) {
     mover->SetX(100 + 50.0f * frame);
     if (frame >= 8) room->SetPosition(Vec2(640 + 3.7f * (frame - 7), 360));
   });
+}
+
+// What lies under all that moves is kept as drawn, and gives way when any of it changes: a picture's tint or
+// place, or the scene's colour.
+TEST_F(ImprintTest, LayersKeptUnderWhatMovesGiveWayWhenTheyChange) {
+  const Ref<Node> panel =
+      Build("{position: [600, 380], scale: [6, 5], SpriteRenderer: {sprite: Images/Common/white, color: '#336699'}}");
+  const Ref<Node> car = Build(
+      "{position: [655.5, 340.25], rotation: 33, scale: [1.3, 1.1], "
+      "SpriteRenderer: {sprite: Images/Game/night_car_parked, order: 1, color: '#ffc080c0'}}");
+  const Ref<Node> mover =
+      Build("{scale: 0.8, SpriteRenderer: {sprite: Images/Common/circle, order: 2, color: '#ff000080'}}");
+  std::size_t kept = 0;
+  Compare(18, [&](int frame) {
+    mover->SetPosition(Vec2(400 + 23.5f * frame, 300 + 7.25f * frame));
+    if (frame == 6) car->Get<SpriteRenderer>()->color = Color{0.5f, 1, 1, 0.9f};
+    if (frame == 10) panel->SetX(600.5f);
+    if (frame == 14) Camera::Main()->background = Color{0.2f, 0.1f, 0, 1};
+    kept = std::max(kept, imprinting.KeptLayers());
+  });
+  EXPECT_GT(kept, 0u);
+  EXPECT_EQ(plain.KeptLayers(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <span>
 
@@ -143,8 +144,13 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
   DrawParts(parts, [&](PixelRect part) {
     // What an opaque picture hides all over the part is left out, the scene's colour too.
     const std::optional<std::uint32_t> hidden = whole || !_keepsFrame ? std::nullopt : _damage.HiddenIn(part);
+    std::size_t from = 3 * static_cast<std::size_t>(hidden.value_or(0));
     double filled = 0;
-    if (_list.Background() && !hidden) {
+    // The layers that the painter keeps as drawn stand for the scene's colour and the pictures under them.
+    if (const std::size_t kept = whole ? 0 : PutKeptLayers(part, from); kept > 0) {
+      from = kept;
+      filled += static_cast<double>(part.Area());
+    } else if (_list.Background() && !hidden) {
       Fill(part, *_list.Background());
       filled += static_cast<double>(part.Area());
     }
@@ -154,7 +160,12 @@ Painter::Figures Painter::Paint(glm::ivec2 surface, PixelRect viewport, bool who
         for (const DrawList::Batch& batch : _list.MaskBatches()) filled += Count(part, viewport, batch.triangles);
       }
     }
-    filled += DrawPictures(part, viewport, 3 * static_cast<std::size_t>(hidden.value_or(0)));
+    if (const std::size_t keeping = whole ? 0 : LayersToKeep(); keeping > from) {
+      filled += DrawPictures(part, viewport, from, keeping);
+      KeepLayers(part);
+      from = keeping;
+    }
+    filled += DrawPictures(part, viewport, from, std::numeric_limits<std::size_t>::max());
     if (!_counts) return;
     const std::lock_guard lock(counting);
     figures.filledPixels += filled;
@@ -214,18 +225,20 @@ std::vector<PixelRect> Painter::FindChanges(glm::ivec2 surface, PixelRect viewpo
   return _damage.End();
 }
 
-// The pictures from the vertex `from` on, counted through the batches in order, and the pixels they fill.
-double Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from) {
+// The pictures from the vertex `from` up to `end`, counted through the batches in order, and the pixels they fill.
+double Painter::DrawPictures(PixelRect part, PixelRect viewport, std::size_t from, std::size_t end) {
   std::size_t start = 0;
   double filled = 0;
   for (const DrawList::Batch& batch : _list.Batches()) {
+    if (start >= end) break;
     const std::size_t first = std::min(std::max(from, start) - start, batch.triangles.size());
+    const std::size_t last = std::min(end - start, batch.triangles.size());
     start += batch.triangles.size();
-    if (first == batch.triangles.size()) continue;
+    if (first >= last) continue;
     PixelRect clipped = part;
     if (batch.state.clip) clipped = Intersection(part, InPixels(*batch.state.clip, viewport));
     if (IsEmpty(clipped)) continue;
-    const std::span triangles = std::span(batch.triangles).subspan(first);
+    const std::span triangles = std::span(batch.triangles).subspan(first, last - first);
     Draw(batch, clipped, triangles);
     if (_counts) filled += Count(clipped, viewport, triangles);
   }

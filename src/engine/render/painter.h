@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -64,9 +65,18 @@ class Painter {
   // once, as long as the primitives below are called as `draw` calls them.
   virtual void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw);
   virtual void Fill(PixelRect part, Color color) = 0;
+  // A layer cache: the painter may keep the part as drawn up to a vertex of the batches, counted through them
+  // in order, over the scene's colour. Puts back what it keeps of the part when that is more than `from`
+  // vertices, and tells how many; else 0. Keeps the part as it stands once `LayersToKeep` are drawn there.
+  virtual std::size_t PutKeptLayers(PixelRect, std::size_t) { return 0; }
+  virtual std::size_t LayersToKeep() const { return 0; }
+  virtual void KeepLayers(PixelRect) {}
   virtual void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) = 0;
   virtual void Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) = 0;
   virtual void End(glm::ivec2 surface, PixelRect viewport, std::span<const PixelRect> parts) = 0;
+
+  // The scene's colour, empty when an opaque picture covers the whole screen.
+  std::optional<Color> Background() const { return _list.Background(); }
 
   // The premultiplied pixels of a block.
   static std::vector<Pixel> Premultiplied(const Texture& texture, PixelRect block);
@@ -79,7 +89,7 @@ class Painter {
   };
 
   std::vector<PixelRect> FindChanges(glm::ivec2 surface, PixelRect viewport);
-  double DrawPictures(PixelRect part, PixelRect viewport, std::size_t from);
+  double DrawPictures(PixelRect part, PixelRect viewport, std::size_t from, std::size_t end);
   static double Count(PixelRect part, PixelRect viewport, std::span<const DrawList::Vertex> triangles);
   void Upload(const TexturePtr& texture);
 

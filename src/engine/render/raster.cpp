@@ -25,6 +25,20 @@ void Raster::Fill(PixelRect part, Color color) {
   }
 }
 
+void Raster::CopyTo(PixelRect part, std::span<std::uint32_t> pixels) const {
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * _size.x + part.x;
+    std::copy_n(&_pixels[at], part.width, &pixels[at]);
+  }
+}
+
+void Raster::CopyFrom(PixelRect part, std::span<const std::uint32_t> pixels) {
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * _size.x + part.x;
+    std::copy_n(&pixels[at], part.width, &_pixels[at]);
+  }
+}
+
 void Raster::ClearMasks(PixelRect part) {
   for (int y = part.y; y < part.y + part.height; ++y) {
     std::fill_n(&_masks[static_cast<std::size_t>(y) * _size.x + part.x], part.width, 0);

@@ -57,6 +57,10 @@ class Raster {
   // What Draw would have drawn, with the triangles that the imprint was taken of.
   void Put(const Imprint& imprint, PixelRect scissor, MaskTest masks);
 
+  // Copies the part's pixels to or from others laid out as the frame's, as a layer cache keeps them.
+  void CopyTo(PixelRect part, std::span<std::uint32_t> pixels) const;
+  void CopyFrom(PixelRect part, std::span<const std::uint32_t> pixels);
+
   // Opaque, red in the low byte.
   const std::uint32_t* Row(int y) const { return &_pixels[static_cast<std::size_t>(y) * _size.x]; }
 

@@ -66,6 +66,7 @@ bool SoftwarePainter::Update(glm::ivec2, PixelRect viewport) {
   if (isLost) {
     _stills.clear();
     _imprinted = 0;
+    _layerCache = {};
   }
   return isLost;
 }
@@ -123,16 +124,24 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
     int first, end;
   };
   std::vector<Taking> jobs;
+  // The layers under the first picture that was not drawn the same in the drawing before.
+  std::size_t under = 0, start = 0;
+  bool isUnder = true;
   for (const DrawList::Batch& batch : pictures) {
     _firstOfBatch.push_back(_imprints.size());
+    const auto ends = [&](std::size_t picture) {
+      if (std::exchange(isUnder, false)) under = start + batch.pictures[picture];
+    };
     for (std::size_t picture = 0; picture < batch.pictures.size(); ++picture) {
       _imprints.push_back(nullptr);
+      if (batch.texture || batch.state.masks.layers) ends(picture);
       if (batch.texture) continue;  // the game may draw into it
       const std::span triangles = TrianglesOf(batch, picture);
       auto [entry, isNew] = _stills.try_emplace(KeyOf(batch.state, triangles));
       Still& still = entry->second;
       if (!isNew && (still.state.page != batch.state.page || still.state.blended != batch.state.blended ||
                      !IsSame(still.triangles, triangles))) {
+        ends(picture);
         if (still.seen == _drawings) continue;  // another picture of this drawing has the key
         if (still.imprint) _imprinted -= still.imprint->box.Area();
         still = {};
@@ -146,6 +155,7 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
         still.drawings = still.seen + 1 == _drawings ? still.drawings + 1 : 1;
         still.seen = _drawings;
       }
+      if (still.drawings < 2) ends(picture);
       if (!still.imprint && still.drawings >= STILL_AFTER) {
         const PixelRect box = _frame.BoxOf(triangles);
         const long area = box.Area();
@@ -166,7 +176,10 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
       }
       if (still.imprint) _imprints.back() = &*still.imprint;
     }
+    start += batch.triangles.size();
   }
+  if (isUnder) under = start;
+  FindKeptLayers(pictures, under);
   _crew.Run(jobs.size(), [&](std::size_t i) {
     const Taking& job = jobs[i];
     _frame.Take(job.still->triangles, job.image, *job.still->imprint, job.first, job.end);
@@ -177,6 +190,69 @@ void SoftwarePainter::FindStills(std::span<const PixelRect> parts, std::span<con
     if (still.imprint) _imprinted -= still.imprint->box.Area();
     return true;
   });
+}
+
+// The layers kept stay as long as the same pictures, the same scene's colour under them, lie under all that
+// changes.
+void SoftwarePainter::FindKeptLayers(std::span<const DrawList::Batch> pictures, std::size_t under) {
+  LayerCache::Layers layers{.background = Background()};
+  std::size_t start = 0;
+  for (const DrawList::Batch& batch : pictures) {
+    if (start >= under) break;
+    const std::size_t count = std::min(under - start, batch.triangles.size());
+    layers.states.push_back(batch.state);
+    layers.counts.push_back(count);
+    layers.triangles.insert(layers.triangles.end(), batch.triangles.begin(),
+                            batch.triangles.begin() + static_cast<std::ptrdiff_t>(count));
+    start += batch.triangles.size();
+  }
+  LayerCache& cache = _layerCache;
+  if (layers.counts != cache.layers.counts || layers.states != cache.layers.states ||
+      layers.background != cache.layers.background || !IsSame(layers.triangles, cache.layers.triangles)) {
+    cache.layers = std::move(layers);
+    std::ranges::fill(cache.kept, std::uint8_t{0});
+  }
+  cache.vertices = under;
+  if (under > 0 && cache.pixels.empty()) {
+    const glm::ivec2 size = _frame.Size();
+    cache.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    cache.kept.assign(static_cast<std::size_t>(size.y) * ((size.x + Damage::TILE - 1) / Damage::TILE), 0);
+  }
+}
+
+// Whether every row of the part is kept in every column of tiles that it covers; with `marks`, marks them so.
+bool SoftwarePainter::LayerCache::Covers(PixelRect part, glm::ivec2 size, bool marks) {
+  const int columns = (size.x + Damage::TILE - 1) / Damage::TILE;
+  int first = part.x / Damage::TILE, end = (part.x + part.width + Damage::TILE - 1) / Damage::TILE;
+  if (marks) {  // only the columns that the part covers whole
+    first = (part.x + Damage::TILE - 1) / Damage::TILE;
+    end = part.x + part.width >= size.x ? columns : (part.x + part.width) / Damage::TILE;
+  }
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int column = first; column < end; ++column) {
+      std::uint8_t& isKept = kept[static_cast<std::size_t>(y) * columns + column];
+      if (marks) {
+        isKept = 1;
+      } else if (!isKept) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::size_t SoftwarePainter::PutKeptLayers(PixelRect part, std::size_t from) {
+  LayerCache& cache = _layerCache;
+  if (cache.vertices <= from || cache.pixels.empty() || !cache.Covers(part, _frame.Size(), false)) return 0;
+  _frame.CopyFrom(part, cache.pixels);
+  return cache.vertices;
+}
+
+std::size_t SoftwarePainter::LayersToKeep() const { return _layerCache.pixels.empty() ? 0 : _layerCache.vertices; }
+
+void SoftwarePainter::KeepLayers(PixelRect part) {
+  _frame.CopyTo(part, _layerCache.pixels);
+  _layerCache.Covers(part, _frame.Size(), true);
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
@@ -210,28 +286,30 @@ void SoftwarePainter::MarkMasks(PixelRect part, std::span<const DrawList::Batch>
   }
 }
 
-// From the first triangle given on, with what imprints there are of whole pictures.
+// The triangles given, some of the batch's, with what imprints there are of whole pictures among them.
 void SoftwarePainter::Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) {
   if (!_keepsImprints) {
     _frame.Draw(triangles, ImageOf(batch), part, batch.state.blended, batch.state.masks);
     return;
   }
-  const std::size_t from = batch.triangles.size() - triangles.size();
+  const auto from = static_cast<std::size_t>(triangles.data() - batch.triangles.data());
+  const std::size_t end = from + triangles.size();
   const auto imprints = std::span(_imprints).subspan(_firstOfBatch[static_cast<std::size_t>(&batch - _batches)]);
   std::size_t drawn = from;
-  const auto drawUpTo = [&](std::size_t end) {
-    if (end > drawn) {
-      _frame.Draw(std::span(batch.triangles).subspan(drawn, end - drawn), ImageOf(batch), part, batch.state.blended,
+  const auto drawUpTo = [&](std::size_t last) {
+    if (last > drawn) {
+      _frame.Draw(std::span(batch.triangles).subspan(drawn, last - drawn), ImageOf(batch), part, batch.state.blended,
                   batch.state.masks);
     }
   };
   for (std::size_t picture = 0; picture < batch.pictures.size(); ++picture) {
-    if (!imprints[picture] || batch.pictures[picture] < from) continue;
-    drawUpTo(batch.pictures[picture]);
+    const std::size_t first = batch.pictures[picture], size = TrianglesOf(batch, picture).size();
+    if (!imprints[picture] || first < from || first + size > end) continue;
+    drawUpTo(first);
     _frame.Put(*imprints[picture], part, batch.state.masks);
-    drawn = batch.pictures[picture] + TrianglesOf(batch, picture).size();
+    drawn = first + size;
   }
-  drawUpTo(batch.triangles.size());
+  drawUpTo(end);
 }
 
 void SoftwarePainter::End(glm::ivec2, PixelRect, std::span<const PixelRect> parts) {

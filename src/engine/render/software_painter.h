@@ -29,6 +29,9 @@ class SoftwarePainter final : public Painter {
   // Of the imprints held now.
   long ImprintedPixels() const { return _imprinted; }
 
+  // The vertices of the batches, in order, under which the frame is kept as drawn.
+  std::size_t KeptLayers() const { return LayersToKeep(); }
+
  private:
   struct PixelCopy;
 
@@ -40,6 +43,9 @@ class SoftwarePainter final : public Painter {
                std::span<const DrawList::Batch> pictures) override;
   void DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) override;
   void Fill(PixelRect part, Color color) override;
+  std::size_t PutKeptLayers(PixelRect part, std::size_t from) override;
+  std::size_t LayersToKeep() const override;
+  void KeepLayers(PixelRect part) override;
   void MarkMasks(PixelRect part, std::span<const DrawList::Batch> masks) override;
   void Draw(const DrawList::Batch& batch, PixelRect part, std::span<const DrawList::Vertex> triangles) override;
   void End(glm::ivec2 surface, PixelRect viewport, std::span<const PixelRect> parts) override;
@@ -55,6 +61,7 @@ class SoftwarePainter final : public Painter {
     std::optional<Raster::Imprint> imprint;
   };
   void FindStills(std::span<const PixelRect> parts, std::span<const DrawList::Batch> pictures);
+  void FindKeptLayers(std::span<const DrawList::Batch> pictures, std::size_t under);
   std::span<const DrawList::Vertex> TrianglesOf(const DrawList::Batch& batch, std::size_t picture) const;
 
   PageCache<PixelPage> _pages;
@@ -65,6 +72,21 @@ class SoftwarePainter final : public Painter {
   const DrawList::Batch* _batches = nullptr;      // of this drawing
   std::vector<std::size_t> _firstOfBatch;         // in _imprints
   std::vector<const Raster::Imprint*> _imprints;  // for each picture of each batch, in order, or null
+  // The frame as drawn up to the first picture that changed in the last drawings, over the scene's colour,
+  // where it has been drawn since they came to lie there: a layer cache.
+  struct LayerCache {
+    struct Layers {
+      std::optional<Color> background;
+      std::vector<DrawList::State> states;  // of the batches that they hold
+      std::vector<std::size_t> counts;      // of each batch's vertices that they hold
+      std::vector<DrawList::Vertex> triangles;
+    } layers;
+    std::size_t vertices = 0;  // of the batches in order, that it holds now
+    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> kept;  // for each row of pixels and column of tiles, whether they are kept
+    bool Covers(PixelRect part, glm::ivec2 size, bool marks);
+  };
+  LayerCache _layerCache;
   Raster _frame;
   std::vector<PixelRect> _changed, _bands;
   std::vector<int> _drawnPages;
