@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <zlib.h>
+
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -63,7 +65,18 @@ ResourceIndex ParseIndex(const std::string& text) {
   json.at("recordings").get_to(parsed.recordingLengths);
   json.at("scenes").get_to(parsed.sceneOwners);
   parsed.files = json.value("files", parsed.files);
+  const nlohmann::json checks = json.value("checks", nlohmann::json::object());
+  for (const auto& [path, check] : checks.items()) {
+    parsed.checks[path] = {.size = check.at(0), .crc = check.at(1)};
+  }
   return parsed;
+}
+
+// A recording that cannot be read plays silent, and says so when it is played.
+bool IsRecording(std::string_view file) {
+  constexpr std::string_view EXTENSION = ".ogg";
+  return file.ends_with(EXTENSION) &&
+         bakedIndex.recordingLengths.contains(file.substr(0, file.size() - EXTENSION.size()));
 }
 
 }  // namespace
@@ -82,6 +95,7 @@ void Resources::Open(const std::filesystem::path& folder) {
 
 void Resources::RequireAllFiles() {
   for (const std::string& file : bakedIndex.files) {
+    if (IsRecording(file)) continue;
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(Locate(file), ignored)) {
       throw EngineError(fmt::format("the game's data in {} is incomplete: {} is missing", root.string(), file));
@@ -100,10 +114,31 @@ std::filesystem::path Resources::Locate(std::string_view path) { return root / N
 
 std::string Resources::Read(std::string_view path) {
   const std::ifstream file(Locate(path), std::ios::binary);
-  if (!file) throw EngineError(fmt::format("there is no resource {}", path));
+  if (!file) {
+    // What the bake wrote is missing; anything else was never there.
+    const bool wasBaked = bakedIndex.checks.contains(Normalize(path));
+    throw EngineError(wasBaked ? fmt::format("{} is missing", path) : fmt::format("there is no resource {}", path));
+  }
   std::ostringstream bytes;
   bytes << file.rdbuf();
-  return std::move(bytes).str();
+  std::string read = std::move(bytes).str();
+  Verify(path, read);
+  return read;
+}
+
+void Resources::Verify(std::string_view path, std::string_view bytes) {
+  const auto check = bakedIndex.checks.find(Normalize(path));
+  if (check == bakedIndex.checks.end()) return;
+  const auto [size, crc] = check->second;
+  if (bytes.size() < size) {
+    throw EngineError(fmt::format("{} is damaged: it is cut short, at {} of {} bytes", path, bytes.size(), size));
+  }
+  if (bytes.size() > size)
+    throw EngineError(fmt::format("{} is damaged: it has {} bytes, not {}", path, bytes.size(), size));
+  const auto* start = reinterpret_cast<const Bytef*>(bytes.data());
+  if (crc32_z(crc32_z(0, nullptr, 0), start, bytes.size()) != crc) {
+    throw EngineError(fmt::format("{} is damaged: its bytes are not those that were baked", path));
+  }
 }
 
 bool Resources::HasDocument(std::string_view path) {
