@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory_resource>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 // While it lives, the JSON trees that its thread makes take their pieces from it, one after another, and all
 // of them go back at once when it goes: quicker than the heap, with no wait on the heap's lock while other
@@ -51,3 +53,12 @@ struct TreeAllocator {
 // A tree read from a file that lives only while something is made from it.
 using JsonTree =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double, TreeAllocator>;
+
+// The int that a value holds; nothing for a real, or a whole number beyond an int, which converting would garble.
+template <class Json>
+std::optional<int> IntOf(const Json& value) {
+  const bool fits = value.is_number_unsigned()
+                        ? std::in_range<int>(value.template get<std::uint64_t>())
+                        : value.is_number_integer() && std::in_range<int>(value.template get<std::int64_t>());
+  return fits ? std::optional(value.template get<int>()) : std::nullopt;
+}

@@ -7,6 +7,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/resources/index.h"
+#include "engine/resources/json_tree.h"
 
 namespace {
 
@@ -17,6 +18,19 @@ ResourceIndex bakedIndex;
 std::mutex documentsLock;
 std::map<std::string, Data, std::less<>> documents;
 
+int IntAt(const nlohmann::json& value) {
+  const std::optional<int> number = IntOf(value);
+  if (!number) throw EngineError("expected a whole number of a sane size");
+  return *number;
+}
+
+std::vector<int> IntsAt(const nlohmann::json& list) {
+  if (!list.is_array()) throw EngineError("expected a list");
+  std::vector<int> numbers;
+  for (const auto& value : list) numbers.push_back(IntAt(value));
+  return numbers;
+}
+
 Vec2 PairAt(const nlohmann::json& list, int first) {
   return {list.at(first).get<float>(), list.at(first + 1).get<float>()};
 }
@@ -24,9 +38,9 @@ Vec2 PairAt(const nlohmann::json& list, int first) {
 // The bake writes the cells' bits as hexadecimal digits, the first cell in the highest bit.
 ResourceIndex::Cells CellsOf(const nlohmann::json& cells, Vec2 pixels) {
   ResourceIndex::Cells parsed{
-      .columns = cells.at("columns"), .rows = cells.at("rows"), .clearEdge = cells.at("clearEdge")};
+      .columns = IntsAt(cells.at("columns")), .rows = IntsAt(cells.at("rows")), .clearEdge = cells.at("clearEdge")};
   const auto isGridLine = [](const std::vector<int>& lines, float length) {
-    return lines.size() >= 2 && lines.front() == 0 && lines.back() == static_cast<int>(length) &&
+    return lines.size() >= 2 && lines.front() == 0 && static_cast<float>(lines.back()) == length &&
            std::ranges::adjacent_find(lines, std::greater_equal{}) == lines.end();
   };
   if (!isGridLine(parsed.columns, pixels.x) || !isGridLine(parsed.rows, pixels.y)) {
@@ -46,11 +60,13 @@ ResourceIndex ParseIndex(const std::string& text) {
   const auto json = nlohmann::json::parse(text);
   ResourceIndex parsed;
   for (const auto& page : json.at("pages")) {
-    parsed.pages.push_back({page.at("file"), page.at("owner"), page.at("width"), page.at("height")});
+    parsed.pages.push_back({page.at("file"), page.at("owner"), IntAt(page.at("width")), IntAt(page.at("height"))});
   }
   for (const auto& [path, picture] : json.at("pictures").items()) {
     const Vec2 corner = PairAt(picture.at("rect"), 0);
-    parsed.pictures[path] = {.page = picture.at("page"),
+    const int page = IntAt(picture.at("page"));
+    if (page < 0 || page >= std::ssize(parsed.pages)) throw EngineError(fmt::format("{} is on no page", path));
+    parsed.pictures[path] = {.page = page,
                              .pixels = {corner, corner + PairAt(picture.at("rect"), 2)},
                              .size = PairAt(picture.at("size"), 0),
                              .pivot = PairAt(picture.at("pivot"), 0),

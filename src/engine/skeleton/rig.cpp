@@ -20,6 +20,16 @@ constexpr Property PROPERTIES[] = {
     {"scaleX", &BonePose::scaleX, true}, {"scaleY", &BonePose::scaleY, true},
 };
 
+[[noreturn]] void ThrowDamaged(const Rig& rig, std::string_view what) {
+  throw EngineError(fmt::format("{} is damaged: {}", rig.path, what));
+}
+
+int ReadInt(const Rig& rig, const Json& value) {
+  const std::optional<int> number = IntOf(value);
+  if (!number) ThrowDamaged(rig, "expected a whole number of a sane size");
+  return *number;
+}
+
 [[noreturn]] void ThrowMissing(const Rig& rig, std::string_view kind, std::string_view name) {
   throw EngineError(fmt::format("{} has no {} \"{}\"", rig.path, kind, name));
 }
@@ -55,16 +65,20 @@ int ReadAttachment(const Rig& rig, int slot, const Json& name) {
   return name.is_null() ? NO_ATTACHMENT : rig.FindAttachment(slot, name.get<std::string>());
 }
 
-std::vector<Clip::Key> ReadKeys(const Json& json) {
+std::vector<Clip::Key> ReadKeys(const Rig& rig, const Json& json) {
   std::vector<Clip::Key> keys;
   keys.reserve(json.size());
-  for (const Json& key : json) keys.push_back({key.at(0), key.at(1), static_cast<Ease>(key.at(2).get<int>())});
+  for (const Json& key : json) {
+    const int ease = ReadInt(rig, key.at(2));
+    if (ease < 0 || ease > static_cast<int>(Ease::InOutFlash)) ThrowDamaged(rig, fmt::format("no curve is {}", ease));
+    keys.push_back({key.at(0), key.at(1), static_cast<Ease>(ease)});
+  }
   return keys;
 }
 
 void ReadBoneChannels(const Rig& rig, int bone, const Json& json, Clip& clip) {
   for (const Property& property : PROPERTIES) {
-    std::vector<Clip::Key> keys = ReadKeys(Member(json, property.name));
+    std::vector<Clip::Key> keys = ReadKeys(rig, Member(json, property.name));
     if (keys.empty()) continue;
     const float setup = rig.bones[bone].setup.*property.member;
     for (Clip::Key& key : keys) key.value = property.multiplies ? setup * key.value : setup + key.value;
@@ -73,7 +87,7 @@ void ReadBoneChannels(const Rig& rig, int bone, const Json& json, Clip& clip) {
 }
 
 void ReadSlotChannels(const Rig& rig, int slot, const Json& json, Clip& clip) {
-  if (auto keys = ReadKeys(Member(json, "alpha")); !keys.empty()) clip.alphas.push_back({slot, std::move(keys)});
+  if (auto keys = ReadKeys(rig, Member(json, "alpha")); !keys.empty()) clip.alphas.push_back({slot, std::move(keys)});
   std::vector<Clip::Key> swaps;
   for (const Json& key : Member(json, "attachment")) {
     swaps.push_back({key.at(0), static_cast<float>(ReadAttachment(rig, slot, key.at(1))), Ease::Unset});
@@ -124,11 +138,13 @@ void Read(Rig& rig, const Json& json) {
   rig.bounds = {{bounds.at(0).get<float>(), bounds.at(1).get<float>()},
                 {bounds.at(2).get<float>(), bounds.at(3).get<float>()}};
   for (const Json& bone : json.at("bones"))
-    rig.bones.push_back({bone.at("name"), bone.at("parent"), ReadPlacement(bone)});
+    rig.bones.push_back({bone.at("name"), ReadInt(rig, bone.at("parent")), ReadPlacement(bone)});
 
   const Json& slots = json.at("slots");
   for (const Json& slot : slots) {
-    rig.slots.push_back({slot.at("name"), slot.at("bone"), {.alpha = slot.value("alpha", 1.0f)}});
+    rig.slots.push_back({slot.at("name"), ReadInt(rig, slot.at("bone")), {.alpha = slot.value("alpha", 1.0f)}});
+    const int bone = rig.slots.back().bone;
+    if (bone < 0 || bone >= std::ssize(rig.bones)) ThrowDamaged(rig, fmt::format("a slot is on bone {}", bone));
   }
   ReadSkins(rig, json.at("skins"));
   for (int i = 0; i < std::ssize(rig.slots); ++i) {
@@ -144,7 +160,7 @@ Rig::Rig(std::string path, const std::string& json) : path(std::move(path)) {
   try {
     Read(*this, Json::parse(json));
   } catch (const Json::exception& error) {
-    throw EngineError(fmt::format("{} is damaged: {}", this->path, error.what()));
+    ThrowDamaged(*this, error.what());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "engine/render/draw_list.h"
+#include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 #include "support/packed.h"
 
@@ -219,6 +220,22 @@ TEST_F(SkeletonTest, AMissingClipIsNamedAndLeavesTheTrackAlone) {
   EXPECT_THAT([this] { robot->Play("fly"); }, testing::ThrowsMessage<EngineError>(HasSubstr("no animation \"fly\"")));
   EXPECT_THROW(robot->Play(1, SkeletonAnimation::TRACKS), EngineError);
   EXPECT_TRUE(robot->IsPlaying(1));
+}
+
+// Damage of the kinds that fuzzing found, each of which got past reading and broke the figure where it was drawn.
+TEST_F(SkeletonTest, ADamagedFigureIsRefusedWithItsName) {
+  const std::pair<std::string_view, std::string_view> DAMAGES[] = {
+      {R"("bone": 1, "attachment": null)", R"("bone": 2, "attachment": null)"},  // a slot on a bone that is not there
+      {R"("parent": 0, "x": 50)", R"("parent": 1.9e19, "x": 50)"},               // a parent beyond any int
+      {"[[0, 10, 1]]", "[[0, 10, 429]]"},                                        // a key's curve that is not there
+  };
+  for (const auto& [from, to] : DAMAGES) {
+    std::string figure(ROBOT);
+    figure.replace(figure.find(from), from.size(), to);
+    EXPECT_THAT([&] { Rig("Skeletons/robot", figure); },
+                testing::ThrowsMessage<EngineError>(HasSubstr("Skeletons/robot is damaged")))
+        << to;
+  }
 }
 
 using BakedFiguresTest = EngineTest;
