@@ -137,8 +137,11 @@ void Read(Rig& rig, const Json& json) {
   const Json& bounds = json.at("bounds");
   rig.bounds = {{bounds.at(0).get<float>(), bounds.at(1).get<float>()},
                 {bounds.at(2).get<float>(), bounds.at(3).get<float>()}};
-  for (const Json& bone : json.at("bones"))
+  for (const Json& bone : json.at("bones")) {
     rig.bones.push_back({bone.at("name"), ReadInt(rig, bone.at("parent")), ReadPlacement(bone)});
+    // A bone is placed after its parent.
+    if (rig.bones.back().parent >= std::ssize(rig.bones) - 1) ThrowDamaged(rig, "a bone comes before its parent");
+  }
 
   const Json& slots = json.at("slots");
   for (const Json& slot : slots) {

@@ -222,11 +222,12 @@ TEST_F(SkeletonTest, AMissingClipIsNamedAndLeavesTheTrackAlone) {
   EXPECT_TRUE(robot->IsPlaying(1));
 }
 
-// Damage of the kinds that fuzzing found, each of which got past reading and broke the figure where it was drawn.
+// Damage that got past reading and broke the figure where it was posed or drawn, most of it found by fuzzing.
 TEST_F(SkeletonTest, ADamagedFigureIsRefusedWithItsName) {
   const std::pair<std::string_view, std::string_view> DAMAGES[] = {
       {R"("bone": 1, "attachment": null)", R"("bone": 2, "attachment": null)"},  // a slot on a bone that is not there
       {R"("parent": 0, "x": 50)", R"("parent": 1.9e19, "x": 50)"},               // a parent beyond any int
+      {R"("parent": 0, "x": 50)", R"("parent": 2, "x": 50)"},                    // a parent that is not there
       {"[[0, 10, 1]]", "[[0, 10, 429]]"},                                        // a key's curve that is not there
   };
   for (const auto& [from, to] : DAMAGES) {
