@@ -19,12 +19,18 @@ void ReadInput(std::string_view bytes) {
   } catch (const EngineError&) {
     return;
   }
+  // Each may still be named so that it cannot be found, as with a leading "/".
   for (const auto& [path, picture] : Resources::Index().pictures) {
     try {
       Sprite::Load(path);
     } catch (const EngineError&) {
     }
   }
-  for (const auto& [path, length] : Resources::Index().recordingLengths) AudioClip::Load(path);
+  for (const auto& [path, length] : Resources::Index().recordingLengths) {
+    try {
+      AudioClip::Load(path);
+    } catch (const EngineError&) {
+    }
+  }
   ForgetLoadedSprites();
 }
