@@ -7,7 +7,7 @@
 #include "fuzz_target.h"
 
 void ReadInput(std::string_view bytes) {
-  constexpr std::size_t MAX_PIXELS = 64 * 64;
+  constexpr std::size_t MAX_PIXELS = std::size_t{64} * 64;
   const TexturePtr picture = Texture::Decode(bytes, MAX_PIXELS);
   if (picture && picture->Pixels().size() > MAX_PIXELS) {
     std::fprintf(stderr, "a picture of %d by %d passed the bound\n", picture->Width(), picture->Height());
