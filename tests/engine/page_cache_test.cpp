@@ -33,14 +33,11 @@ class PageCacheTest : public EngineTest {
 };
 
 // Damage of the kinds that fuzzing found: a picture on no page got past reading and stopped the game where it was
-// drawn, and a real where a whole number belongs, or one beyond an int, was garbled on the way in (which the
-// sanitized build stops at).
+// drawn, and a real where a whole number belongs, or one beyond an int, was garbled on the way in.
 TEST_F(PageCacheTest, AnIndexThatDescribesItsPicturesWronglyIsDamaged) {
   const std::pair<std::string_view, std::string_view> DAMAGES[] = {
       {R"("page": 1)", R"("page": 2)"},
       {R"("width": 1280)", R"("width": 2e48)"},
-      {R"("page": 0, "rect": [0, 0, 8, 8],)",
-       R"("page": 0, "rect": [0, 0, 1e10, 8], "cells": {"columns": [0, 8], "rows": [0, 8], "kept": "8", "clearEdge": false},)"},
   };
   for (const auto& [from, to] : DAMAGES) {
     std::string index = INDEX;

@@ -39,6 +39,7 @@ Vec2 PairAt(const nlohmann::json& list, int first) {
 ResourceIndex::Cells CellsOf(const nlohmann::json& cells, Vec2 pixels) {
   ResourceIndex::Cells parsed{
       .columns = IntsAt(cells.at("columns")), .rows = IntsAt(cells.at("rows")), .clearEdge = cells.at("clearEdge")};
+  // Compared as reals: a damaged index can give a length beyond any int.
   const auto isGridLine = [](const std::vector<int>& lines, float length) {
     return lines.size() >= 2 && lines.front() == 0 && static_cast<float>(lines.back()) == length &&
            std::ranges::adjacent_find(lines, std::greater_equal{}) == lines.end();
