@@ -6,6 +6,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/fault.h"
 #include "engine/resources/index.h"
@@ -19,6 +20,22 @@ ResourceIndex bakedIndex;
 std::mutex documentsLock;
 std::map<std::string, Data, std::less<>> documents;
 
+// The int that a value holds; a real, or a whole number beyond an int, which converting would garble, is refused.
+int IntAt(const nlohmann::json& value) {
+  const bool fits = value.is_number_unsigned()
+                        ? std::in_range<int>(value.get<std::uint64_t>())
+                        : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+  if (!fits) throw EngineError("expected a whole number of a sane size");
+  return value.get<int>();
+}
+
+std::vector<int> IntsAt(const nlohmann::json& list) {
+  if (!list.is_array()) throw EngineError("expected a list");
+  std::vector<int> numbers;
+  for (const auto& value : list) numbers.push_back(IntAt(value));
+  return numbers;
+}
+
 Vec2 PairAt(const nlohmann::json& list, int first) {
   return {list.at(first).get<float>(), list.at(first + 1).get<float>()};
 }
@@ -26,9 +43,10 @@ Vec2 PairAt(const nlohmann::json& list, int first) {
 // The bake writes the cells' bits as hexadecimal digits, the first cell in the highest bit.
 ResourceIndex::Cells CellsOf(const nlohmann::json& cells, Vec2 pixels) {
   ResourceIndex::Cells parsed{
-      .columns = cells.at("columns"), .rows = cells.at("rows"), .clearEdge = cells.at("clearEdge")};
+      .columns = IntsAt(cells.at("columns")), .rows = IntsAt(cells.at("rows")), .clearEdge = cells.at("clearEdge")};
+  // Compared as reals: a damaged index can give a length beyond any int.
   const auto isGridLine = [](const std::vector<int>& lines, float length) {
-    return lines.size() >= 2 && lines.front() == 0 && lines.back() == static_cast<int>(length) &&
+    return lines.size() >= 2 && lines.front() == 0 && static_cast<float>(lines.back()) == length &&
            std::ranges::adjacent_find(lines, std::greater_equal{}) == lines.end();
   };
   if (!isGridLine(parsed.columns, pixels.x) || !isGridLine(parsed.rows, pixels.y)) {
@@ -48,11 +66,13 @@ ResourceIndex ParseIndex(const std::string& text) {
   const auto json = nlohmann::json::parse(text);
   ResourceIndex parsed;
   for (const auto& page : json.at("pages")) {
-    parsed.pages.push_back({page.at("file"), page.at("owner"), page.at("width"), page.at("height")});
+    parsed.pages.push_back({page.at("file"), page.at("owner"), IntAt(page.at("width")), IntAt(page.at("height"))});
   }
   for (const auto& [path, picture] : json.at("pictures").items()) {
     const Vec2 corner = PairAt(picture.at("rect"), 0);
-    parsed.pictures[path] = {.page = picture.at("page"),
+    const int page = IntAt(picture.at("page"));
+    if (page < 0 || page >= std::ssize(parsed.pages)) throw EngineError(fmt::format("{} is on no page", path));
+    parsed.pictures[path] = {.page = page,
                              .pixels = {corner, corner + PairAt(picture.at("rect"), 2)},
                              .size = PairAt(picture.at("size"), 0),
                              .pivot = PairAt(picture.at("pivot"), 0),
