@@ -37,7 +37,7 @@ ANY = DAMAGED | {"missing"}
 # A player who has given consent goes straight to the carousel.
 KINDS = [
     ("page", lambda index: next(page["file"] for page in index["pages"] if Holds(index, page, "plaza_sky")), DAMAGED),
-    ("figure", lambda index: "Skeletons/Character/lobby_1_SkeletonData.json.zst", set()),
+    ("figure", lambda index: "Skeletons/Character/lobby_1_SkeletonData.rig.zst", set()),
     ("scene", lambda index: "Scenes/MainScene.yaml", set()),
     ("sound sheet", lambda index: "DataAssets/Sounds/common.yaml", set()),
     ("recording", lambda index: "Sounds/shell/eff_roulette.ogg", ANY),
