@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -72,27 +70,15 @@ class Lanes {
   static Lanes OfWords(uint16x8_t words) { return Lanes(vreinterpretq_u8_u16(words)); }
   uint8x16_t _lanes = vdupq_n_u8(0);
 #else
-  // The bytes of the lanes in memory order, as the other bodies hold them.
-  std::array<std::uint8_t, 16> Bytes() const { return std::bit_cast<std::array<std::uint8_t, 16>>(_words); }
-  static Lanes OfBytes(const std::array<std::uint8_t, 16>& bytes) {
-    Lanes lanes;
-    lanes._words = std::bit_cast<std::array<std::uint16_t, 8>>(bytes);
-    return lanes;
-  }
-  std::array<std::uint32_t, 4> Words32() const { return std::bit_cast<std::array<std::uint32_t, 4>>(_words); }
-  static Lanes OfWords32(const std::array<std::uint32_t, 4>& words) {
-    Lanes lanes;
-    lanes._words = std::bit_cast<std::array<std::uint16_t, 8>>(words);
-    return lanes;
-  }
+  // Two words of 64 bits, worked on lane by lane all at once: pixels 0 and 1, then 2 and 3, red in the low byte;
+  // or, widened, one pixel in each, as four 16-bit lanes in the order that Widened gives.
+  static constexpr std::uint64_t ONES = 0x0001000100010001, TOPS = 0x8000800080008000;
+  Lanes(std::uint64_t low, std::uint64_t high) : _low(low), _high(high) {}
   template <class Operation>
-  Lanes EachWord(Lanes other, Operation operation) const {
-    Lanes result;
-    for (int i = 0; i < 8; ++i)
-      result._words[i] = static_cast<std::uint16_t>(operation(unsigned{_words[i]}, unsigned{other._words[i]}));
-    return result;
+  Lanes EachHalf(Lanes other, Operation operation) const {
+    return {operation(_low, other._low), operation(_high, other._high)};
   }
-  std::array<std::uint16_t, 8> _words{};
+  std::uint64_t _low = 0, _high = 0;
 #endif
 };
 
@@ -186,84 +172,96 @@ Lanes Lanes::ShiftRight() const {
 
 #else
 
-inline Lanes Lanes::Pixels(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth) {
-  return OfWords32({first, second, third, fourth});
+namespace lanes {
+
+// Four 8-bit channels to four 16-bit lanes: red and blue, then green and alpha. Lanes are worked on alike, so
+// only widening and narrowing see the order.
+constexpr std::uint64_t Widened(std::uint32_t bytes) {
+  return (bytes & 0x00ff00ffu) | std::uint64_t{bytes >> 8 & 0x00ff00ffu} << 32;
 }
-inline Lanes Lanes::LoadTwo(const std::uint32_t* pixels) { return OfWords32({pixels[0], pixels[1], 0, 0}); }
-inline Lanes Lanes::LoadFour(const std::uint32_t* pixels) {
-  return OfWords32({pixels[0], pixels[1], pixels[2], pixels[3]});
+// Back to four bytes, each lane read as signed and held between 0 and 255.
+constexpr std::uint32_t Held(std::uint64_t words) {
+  constexpr std::uint64_t TOPS = 0x8000800080008000;
+  constexpr std::uint64_t HIGH_BYTES = 0x7f007f007f007f00, LOW_BYTES = 0x00ff00ff00ff00ff;
+  const std::uint64_t negative = ((words & TOPS) >> 15) * 0xffff;
+  const std::uint64_t above = ((((words & HIGH_BYTES) + HIGH_BYTES) & TOPS) >> 15) * 0xff;
+  const std::uint64_t held = ((words & LOW_BYTES) | above) & ~negative;
+  return static_cast<std::uint32_t>(held & 0x00ff00ff) | static_cast<std::uint32_t>(held >> 32 & 0x00ff00ff) << 8;
 }
-inline void Lanes::StoreFour(std::uint32_t* pixels) const { std::ranges::copy(Words32(), pixels); }
-inline std::uint64_t Lanes::FirstTwo() const {
-  const std::array<std::uint32_t, 4> pixels = Words32();
-  return pixels[0] | std::uint64_t{pixels[1]} << 32;
+// Each 16-bit lane the low half of its product.
+constexpr std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t EVEN = 0x0000ffff0000ffff;
+  // One factor in all four lanes multiplies two of them at a time, 32 bits apart, where their products cannot meet.
+  if (b == (b & 0xffff) * 0x0001000100010001) {
+    const std::uint64_t factor = b & 0xffff;
+    return ((a & EVEN) * factor & EVEN) | (((a >> 16) & EVEN) * factor & EVEN) << 16;
+  }
+  std::uint64_t product = 0;
+  for (int shift = 0; shift < 64; shift += 16) {
+    product |= ((a >> shift & 0xffff) * (b >> shift & 0xffff) & 0xffff) << shift;
+  }
+  return product;
 }
-inline Lanes Lanes::Interleave(Lanes a, Lanes b) {
-  const std::array<std::uint32_t, 4> first = a.Words32(), second = b.Words32();
-  return OfWords32({first[0], second[0], first[1], second[1]});
-}
-inline bool Lanes::IsZero() const { return _words == std::array<std::uint16_t, 8>{}; }
-inline bool Lanes::AreOpaque() const {
-  return std::ranges::all_of(Words32(), [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-}
-inline Lanes Lanes::ClearPixels() const {
-  std::array<std::uint32_t, 4> pixels = Words32();
-  for (std::uint32_t& pixel : pixels) pixel = pixel == 0 ? 0xffffffff : 0;
-  return OfWords32(pixels);
-}
-inline Lanes Lanes::operator|(Lanes other) const {
-  return EachWord(other, [](unsigned a, unsigned b) { return a | b; });
-}
-inline Lanes Lanes::operator&(Lanes other) const {
-  return EachWord(other, [](unsigned a, unsigned b) { return a & b; });
+// All ones in each 32-bit half that is 0.
+constexpr std::uint64_t ClearHalves(std::uint64_t pixels) {
+  return (static_cast<std::uint32_t>(pixels) == 0 ? 0xffffffffu : 0) | (pixels >> 32 == 0 ? 0xffffffff00000000 : 0);
 }
 
-inline Lanes Lanes::Channels(std::uint16_t first, std::uint16_t second) {
-  Lanes lanes;
-  for (int i = 0; i < 8; ++i) lanes._words[i] = i < 4 ? first : second;
-  return lanes;
+}  // namespace lanes
+
+inline Lanes Lanes::Pixels(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth) {
+  return {first | std::uint64_t{second} << 32, third | std::uint64_t{fourth} << 32};
 }
+inline Lanes Lanes::LoadTwo(const std::uint32_t* pixels) { return Pixels(pixels[0], pixels[1]); }
+inline Lanes Lanes::LoadFour(const std::uint32_t* pixels) { return Pixels(pixels[0], pixels[1], pixels[2], pixels[3]); }
+inline void Lanes::StoreFour(std::uint32_t* pixels) const {
+  pixels[0] = static_cast<std::uint32_t>(_low);
+  pixels[1] = static_cast<std::uint32_t>(_low >> 32);
+  pixels[2] = static_cast<std::uint32_t>(_high);
+  pixels[3] = static_cast<std::uint32_t>(_high >> 32);
+}
+inline std::uint64_t Lanes::FirstTwo() const { return _low; }
+inline Lanes Lanes::Interleave(Lanes a, Lanes b) {
+  return {(a._low & 0xffffffff) | b._low << 32, a._low >> 32 | (b._low & 0xffffffff00000000)};
+}
+inline bool Lanes::IsZero() const { return (_low | _high) == 0; }
+inline bool Lanes::AreOpaque() const {
+  constexpr std::uint64_t OPAQUE = 0xff000000ff000000;
+  return (_low & _high & OPAQUE) == OPAQUE;
+}
+inline Lanes Lanes::ClearPixels() const { return {lanes::ClearHalves(_low), lanes::ClearHalves(_high)}; }
+inline Lanes Lanes::operator|(Lanes other) const {
+  return EachHalf(other, [](std::uint64_t a, std::uint64_t b) { return a | b; });
+}
+inline Lanes Lanes::operator&(Lanes other) const {
+  return EachHalf(other, [](std::uint64_t a, std::uint64_t b) { return a & b; });
+}
+
+inline Lanes Lanes::Channels(std::uint16_t first, std::uint16_t second) { return {first * ONES, second * ONES}; }
 inline Lanes Lanes::WidenLow() const {
-  const std::array<std::uint8_t, 16> bytes = Bytes();
-  Lanes result;
-  for (int i = 0; i < 8; ++i) result._words[i] = bytes[i];
-  return result;
+  return {lanes::Widened(static_cast<std::uint32_t>(_low)), lanes::Widened(static_cast<std::uint32_t>(_low >> 32))};
 }
 inline Lanes Lanes::WidenHigh() const {
-  const std::array<std::uint8_t, 16> bytes = Bytes();
-  Lanes result;
-  for (int i = 0; i < 8; ++i) result._words[i] = bytes[8 + i];
-  return result;
+  return {lanes::Widened(static_cast<std::uint32_t>(_high)), lanes::Widened(static_cast<std::uint32_t>(_high >> 32))};
 }
-inline Lanes Lanes::Narrow(Lanes low, Lanes high) {
-  const auto held = [](std::uint16_t word) {
-    const int value = static_cast<std::int16_t>(word);
-    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-  };
-  std::array<std::uint8_t, 16> bytes{};
-  for (int i = 0; i < 8; ++i) {
-    bytes[i] = held(low._words[i]);
-    bytes[8 + i] = held(high._words[i]);
-  }
-  return OfBytes(bytes);
+[[gnu::always_inline]] inline Lanes Lanes::Narrow(Lanes low, Lanes high) {
+  return {lanes::Held(low._low) | std::uint64_t{lanes::Held(low._high)} << 32,
+          lanes::Held(high._low) | std::uint64_t{lanes::Held(high._high)} << 32};
 }
-inline Lanes Lanes::Alphas() const {
-  Lanes result;
-  for (int i = 0; i < 8; ++i) result._words[i] = _words[i < 4 ? 3 : 7];
-  return result;
-}
+inline Lanes Lanes::Alphas() const { return {(_low >> 48) * ONES, (_high >> 48) * ONES}; }
 inline Lanes Lanes::operator+(Lanes other) const {
-  return EachWord(other, [](unsigned a, unsigned b) { return a + b; });
+  return EachHalf(other,
+                  [](std::uint64_t a, std::uint64_t b) { return ((a & ~TOPS) + (b & ~TOPS)) ^ ((a ^ b) & TOPS); });
 }
 inline Lanes Lanes::operator-(Lanes other) const {
-  return EachWord(other, [](unsigned a, unsigned b) { return a - b; });
+  return EachHalf(other,
+                  [](std::uint64_t a, std::uint64_t b) { return ((a | TOPS) - (b & ~TOPS)) ^ ((a ^ ~b) & TOPS); });
 }
-inline Lanes Lanes::operator*(Lanes other) const {
-  return EachWord(other, [](unsigned a, unsigned b) { return a * b; });
-}
+inline Lanes Lanes::operator*(Lanes other) const { return EachHalf(other, lanes::Product); }
 template <int BITS>
 Lanes Lanes::ShiftRight() const {
-  return EachWord(*this, [](unsigned a, unsigned) { return a >> BITS; });
+  constexpr std::uint64_t KEPT = (0xffffu >> BITS) * ONES;
+  return {(_low >> BITS) & KEPT, (_high >> BITS) & KEPT};
 }
 
 #endif
