@@ -1,10 +1,7 @@
 #include "engine/scene/scenes.h"
 
-#include <exception>
 #include <future>
-#include <unordered_set>
 
-#include "engine/base/crew.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -33,32 +30,16 @@ void FindFigures(const NodePlan& plan, std::vector<const Data*>& fields) {
   for (const NodePlan& child : plan.children) FindFigures(child, fields);
 }
 
-// Reading figures is most of the work of building a scene, so it is done ahead, each figure once, on two
-// threads where the painter's two leave them free. Each holds the tree of a figure's file while it reads, a
-// few megabytes for a hero, so four threads held some 15 MB more at a scene's change to save 50 ms. The first
-// figure in the plan's order that cannot be read is the mistake reported, at its field.
+// Figures are read ahead, each once, in the plan's order, so that the first that cannot be read is the mistake
+// reported, at its field. One thread reads them all: a second one saved no time, as both wait on the one heap and
+// the pictures' list, and the pieces of the rigs that both took from the heap at once left it a megabyte or two
+// larger after some scenes.
 void ReadFigures(const std::vector<const Data*>& fields) {
-  constexpr int MOST_THREADS = 2;
-  std::vector<const Data*> figures;
-  std::unordered_set<std::string_view> named;
   for (const Data* field : fields) {
-    if (named.insert(field->AsText()).second) figures.push_back(field);
-  }
-  std::vector<std::exception_ptr> failures(figures.size());
-  Crew crew(std::clamp(Crew::AvailableProcessors() - Crew::DRAWING_THREADS, 1, MOST_THREADS));
-  crew.Run(figures.size(), [&](std::size_t i) {
     try {
-      SkeletonData::Load(figures[i]->AsText());
-    } catch (...) {
-      failures[i] = std::current_exception();
-    }
-  });
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    if (!failures[i]) continue;
-    try {
-      std::rethrow_exception(failures[i]);
+      SkeletonData::Load(field->AsText());
     } catch (const EngineError& error) {
-      figures[i]->Fail(error.what());
+      field->Fail(error.what());
     }
   }
 }
