@@ -19,6 +19,7 @@ constexpr const char* TITLE = "Ten Heroes";
 
 struct Arguments {
   bool fullscreen = false;
+  Painting painting = Painting::CHOSEN;
   std::string dataFolder, settingsFile;
 };
 
@@ -44,7 +45,7 @@ void Play(const Arguments& arguments) {
   });
   const Game game(LoadSettings(arguments.settingsFile));
   Scenes::Load(Game::FIRST_SCENE);
-  Window window({.title = TITLE, .fullscreen = arguments.fullscreen});
+  Window window({.title = TITLE, .fullscreen = arguments.fullscreen, .painting = arguments.painting});
   Run(engine, window);
 }
 
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App command("Ten Heroes: a touch game for children aged two to six.", PROGRAM);
     command.add_flag("--fullscreen", arguments.fullscreen, "Fill the display");
+    std::string renderer = "auto";
+    command.add_option("--renderer", renderer, "Draw with OpenGL ES, in software, or as suits the machine")
+        ->check(CLI::IsMember({"auto", "gl", "software"}))
+        ->type_name("RENDERER");
     command.add_option("--data-dir", arguments.dataFolder, "Keep preferences and downloads here")->type_name("FOLDER");
     command.add_option("--settings", arguments.settingsFile, "Override the game's settings from a YAML file")
         ->type_name("FILE");
@@ -62,6 +67,9 @@ int main(int argc, char** argv) {
         "--verbose", [] { Log::SetConsoleLevel(Log::Level::Info); }, "Show the developer's log");
     command.set_version_flag("--version", fmt::format("{} {}", TITLE, TEN_HEROES_VERSION));
     CLI11_PARSE(command, argc, argv);
+    arguments.painting = renderer == "gl"         ? Painting::DRIVER
+                         : renderer == "software" ? Painting::PROCESSOR
+                                                  : Painting::CHOSEN;
     Play(arguments);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -51,7 +51,8 @@ std::string ReadWebAddress(const Data& value) {
 std::string ReadPage(const Data& value) {
   if (IsWebPage(value.AsText())) return value.AsText();
   const std::filesystem::path file = Resources::Locate(value.AsText());
-  if (!std::filesystem::is_regular_file(file)) {
+  std::error_code unreadable;  // such as a name too long for the system
+  if (!std::filesystem::is_regular_file(file, unreadable)) {
     value.Fail(value.Key() + " must be an http or https address, or a page that ships with the game");
   }
   return FileAddress(file);
@@ -77,7 +78,9 @@ constexpr Setting SETTINGS[] = {
     {"privacyUrlEn", [](auto& to, auto& value) { to.englishPages.privacy = ReadPage(value); }},
 };
 
-void Apply(const Data& document, Settings& settings) {
+}  // namespace
+
+void ApplySettings(const Data& document, Settings& settings) {
   for (const Data& entry : document.Entries()) {
     const Setting* setting = std::ranges::find(SETTINGS, entry.Key(), &Setting::key);
     if (setting == std::end(SETTINGS)) entry.Fail("there is no setting " + entry.Key());
@@ -85,15 +88,13 @@ void Apply(const Data& document, Settings& settings) {
   }
 }
 
-}  // namespace
-
 Settings LoadSettings(const std::filesystem::path& overrides) {
   Settings settings;
-  Apply(Resources::Document("DataAssets/Etc/Settings"), settings);
+  ApplySettings(Resources::Document("DataAssets/Etc/Settings"), settings);
   if (overrides.empty()) return settings;
 
   const std::optional<std::string> text = Files::Read(overrides);
   if (!text) throw EngineError("cannot read the settings file " + overrides.string());
-  Apply(Data::Parse(*text, overrides.string()), settings);
+  ApplySettings(Data::Parse(*text, overrides.string()), settings);
   return settings;
 }

@@ -23,8 +23,10 @@ TEST_F(SettingsTest, AFileChangesOnlyWhatItNames) {
 }
 
 TEST_F(SettingsTest, AWrongSettingIsRefusedWithItsLine) {
-  for (const std::string wrong : {"serverHots: a", "serverHost: http://a/", "serverPort: 70000", "serverPort: many",
-                                  "versionCode: -1", "storeAddress: ftp://a/", "serviceUrlKo: Pages/none.html"}) {
+  for (const std::string& wrong :
+       std::vector<std::string>{"serverHots: a", "serverHost: http://a/", "serverPort: 70000", "serverPort: many",
+                                "versionCode: -1", "storeAddress: ftp://a/", "serviceUrlKo: Pages/none.html",
+                                "privacyUrlEn: " + std::string(5000, 'x')}) {  // too long a name for the system
     EXPECT_THAT([&] { Load("bannerId: a\n" + wrong); }, testing::ThrowsMessage<EngineError>(HasSubstr("mine.yaml:2")))
         << wrong;
   }

@@ -1,3 +1,5 @@
+import zlib
+
 from bake_case import BakeCase
 
 from bake.cache import Cache
@@ -9,8 +11,10 @@ class PipelineTest(BakeCase):
     def test_copies_follow_their_sources_and_leave_other_files_alone(self):
         self.write("heroes/kite/Scenes/Kite.yaml", "a: 1")
         piece = self.write("heroes/kite/Scenes/Kite/game1.yaml", "b: 2")
-        self.assertEqual(self.bake()["scenes"], {"Kite": "kite"})
+        index = self.bake()
+        self.assertEqual(index["scenes"], {"Kite": "kite"})
         self.assertEqual((self.out / "Scenes/Kite/game1.yaml").read_text(), "b: 2")
+        self.assertEqual(index["checks"]["Scenes/Kite/game1.yaml"], [4, zlib.crc32(b"b: 2")])
 
         (self.out / "notes.txt").write_text("mine")
         piece.unlink()

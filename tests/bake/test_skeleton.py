@@ -1,12 +1,12 @@
 """Figures: what a YAML file and its drawing become."""
 
-import json
 import shutil
 
 import numpy as np
 from bake_case import PROJECT, BakeCase
 
 from bake.packing import read_packed
+from bake.skeleton.rig_file import unpack
 
 CRANE = """\
 draw: |
@@ -31,7 +31,7 @@ class SkeletonTest(BakeCase):
     def figure(self, name, source):
         self.write(f"heroes/kite/Skeletons/Game/{name}.yaml", source)
         self.index = self.bake()
-        return json.loads(read_packed(self.out / f"Skeletons/Game/{name}_SkeletonData.json.zst"))
+        return unpack(read_packed(self.out / f"Skeletons/Game/{name}_SkeletonData.rig.zst"))
 
     def test_parts_stay_where_they_were_drawn_with_y_turned_up(self):
         crane = self.figure("crane", CRANE + "  1: rise")

@@ -1,6 +1,7 @@
 // What a frame of large pictures that are mostly clear costs, as the opening shows them, drawn by their cells (1)
-// or each as one quad (0), by the graphics driver (0) or the game's own painter (1). Run it with LP_NUM_THREADS=0
-// under taskset to hold the driver to a core, where it draws with the processor.
+// or each as one quad (0), by the graphics driver (0) or the game's own painter (1), with the pictures that stay
+// put from their imprints (0) or every one from its texels (1), which measures the raster alone. Run it with
+// LP_NUM_THREADS=0 under taskset to hold the driver to a core, where it draws with the processor.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,7 @@ constexpr Placed FRAME[] = {
 void PicturesDrawn(benchmark::State& state) {
   Engine engine({.resourceFolder = BakedDataFolder()});
   Window window{{.offscreen = true,
+                 .redrawing = state.range(2) == 1 ? Redrawing::EVERYTHING : Redrawing::CHANGES,
                  .painting = state.range(1) == 1 ? Painting::PROCESSOR : Painting::DRIVER,
                  .countsFilledPixels = true}};
   const bool byCells = state.range(0) == 1;
@@ -55,6 +57,9 @@ void PicturesDrawn(benchmark::State& state) {
   state.counters["overdraw"] = window.Overdraw();
 }
 
-BENCHMARK(PicturesDrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PicturesDrawn)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
+    ->ArgsProduct({{0, 1}, {1}, {1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

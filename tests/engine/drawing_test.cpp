@@ -1,3 +1,6 @@
+#include <chrono>
+#include <future>
+
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -403,6 +406,18 @@ TEST_P(DrawingTest, DecodesTheFileThatItSavesAndRefusesOthers) {
   EXPECT_FALSE(Texture::Decode(bytes.substr(0, 100)));
   EXPECT_FALSE(Texture::Decode("<html>"));
   EXPECT_FALSE(Texture::Decode(bytes.replace(17, 1, "\x7f")));  // millions of pixels wide
+
+  // Found by fuzzing: the decoder read on past the end of this one, whose data claims 1.8 GB, and froze the game
+  // for 15 s and more.
+  constexpr char OVERLONG[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x06\x08"
+      "\x06\x00\x00\x00\xfe\x05\xdf\xfb\x6d\x00\x00\x34\x49\x44\x41\x54\x78\x9c\x6d\xcb\xc1\x09\x00\x30\x10"
+      "\x02\xc1\xd5\xc6\x8f\xab\xdc\xbc\x02\x41\xe2\x4f\x19\x05\x49\xd0\x52\x11\x99\xa0\x75\xd0\x8a\x4c\x83"
+      "\xbb\xfb\x2d\x3f\xe4\x7e\x34\x72\x3f\x1a\x99\x01\x00\x00\x00\x00\x00\x00\x59\xe4\x0b\x33\x00\x00\x00"
+      "\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+  auto decoding = std::async(std::launch::async, [&] { return Texture::Decode({OVERLONG, sizeof(OVERLONG) - 1}); });
+  ASSERT_EQ(decoding.wait_for(std::chrono::seconds(3)), std::future_status::ready) << "still decoding";
+  EXPECT_FALSE(decoding.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Painters, DrawingTest, testing::Values(Painting::DRIVER, Painting::PROCESSOR),

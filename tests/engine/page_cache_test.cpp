@@ -1,5 +1,8 @@
+#include "engine/render/page_cache.h"
+
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "engine/resources/index.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 #include "support/packed.h"
@@ -30,6 +33,24 @@ class PageCacheTest : public EngineTest {
   const std::filesystem::path folder = options.playerDataFolder / "game";
   const std::string page = Packed(std::string(sizeof(Pixel) * 1280 * 720, '\xff'));
 };
+
+// Damage of the kinds that fuzzing found: a picture on no page got past reading and stopped the game where it was
+// drawn, and a real where a whole number belongs, or one beyond an int, was garbled on the way in.
+TEST_F(PageCacheTest, AnIndexThatDescribesItsPicturesWronglyIsDamaged) {
+  const std::pair<std::string_view, std::string_view> DAMAGES[] = {
+      {R"("page": 1)", R"("page": 2)"},
+      {R"("width": 1280)", R"("width": 2e48)"},
+  };
+  for (const auto& [from, to] : DAMAGES) {
+    std::string index = INDEX;
+    index.replace(index.find(from), from.size(), to);
+    Files::Write(folder / "index.json", index);
+    EXPECT_THAT([&] { Resources::Open(folder); }, testing::ThrowsMessage<EngineError>(testing::HasSubstr("damaged")))
+        << to;
+  }
+  Files::Write(folder / "index.json", INDEX);
+  Resources::Open(folder);
+}
 
 // A page's file is removed once the page should be in memory, so reading it again shows as a fault.
 TEST_F(PageCacheTest, APageIsReadWhenFirstDrawnAndFreedWhenItsSceneLeaves) {
@@ -85,6 +106,18 @@ TEST_F(PageCacheTest, ADamagedPageIsOneFault) {
     window.Draw();
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("kite.rgba.zst is damaged")));
   }
+}
+
+// Threads that draw share the pages read before they began, so none may be made while they draw.
+TEST_F(PageCacheTest, NoPageIsMadeWhileThreadsDraw) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "a build without asserts";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PageCache<PixelPage> pages;
+  const PageCache<PixelPage>::Drawing drawing(pages);
+  EXPECT_DEATH(pages.Get(0), "made while threads draw");
+#endif
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ TEST_F(SceneDataTest, MistakesNameTheirLineAndLeaveNothingBehind) {
       {"use: Templates/Sun\noverride:\n  Beam: {}", "test.yaml:3:", "Beam"},
       {"use: Templates/Loop", "Templates/Loop.yaml:2:", "uses itself"},
       {"name: a\nscale: [1, 2}", "test.yaml:2:", ""},
+      {"a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+       "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\nd: [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]",
+       "test.yaml:", "aliases"},  // ten thousand values; two more lines of them would take all the memory
   };
   for (const auto& [yaml, line, reason] : CASES) {
     const auto build = [text = yaml] { Build(text); };

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
       ->check([](const std::string& name) { return EnumFromName<EheroType>(name) ? "" : "no hero has that scene"; });
   what->add_option("--tour", options.tours, "Consent, the carousel and all ten heroes, so many times")
       ->check(CLI::PositiveNumber);
+  command.add_option("--seconds", options.seconds, "Stop after so many seconds of game time, wherever play is")
+      ->check(CLI::PositiveNumber);
   command.add_option("--player", player, "Who plays")->check(CLI::IsMember(players));
   command.add_option("--seed", options.seed, "The same seed gives the same run");
   command.add_option("--language", language)->check(CLI::IsMember({"korean", "english"}));

@@ -1,6 +1,7 @@
 #include "playtest/monkey.h"
 
 #include "core/shell_state.h"
+#include "engine/scene/scenes.h"
 #include "playtest/bot.h"
 
 namespace {
@@ -18,11 +19,14 @@ Vec2 Somewhere(Hand& hand, GameManager& heroScene) {
   return Hand::Aim(targets[pick % targets.size()]).Point();
 }
 
-Routine CoClosePopup(Hand& hand, Ref<Node> no) {
+// A press in a scene's last frame opens the popup of the next one, so its button is looked for in whichever
+// scene is there.
+Routine CoClosePopup(Hand& hand) {
   while (MainSceneState::isPopupState) {
     co_await Hand::Rest(hand.Between(0.1f, 1));
-    if (hand.Chance(0.5f)) {
-      co_await hand.Tap(no);
+    const Ref<GameManager> heroScene = Scenes::Find<GameManager>();
+    if (hand.Chance(0.5f) && heroScene) {
+      co_await hand.Tap(Named(heroScene->UITransformPanel(), "NoButton"));
     } else {
       co_await hand.Release();
       Input::PressBackKey();
@@ -35,7 +39,6 @@ Routine CoClosePopup(Hand& hand, Ref<Node> no) {
 
 Routine CoMonkeyBurst(Hand& hand, Ref<GameManager> heroScene) {
   const Ref<Node> home = Named(heroScene->UITransformPanel(), "HomeButton");
-  const Ref<Node> no = Named(heroScene->UITransformPanel(), "NoButton");
   for (float moves = hand.Between(1, 8); moves > 0 && heroScene; --moves) {
     const Vec2 point = Somewhere(hand, *heroScene);
     const float dice = hand.Between(0, 100);
@@ -54,9 +57,9 @@ Routine CoMonkeyBurst(Hand& hand, Ref<GameManager> heroScene) {
       Input::PressBackKey();
     }
     co_await Hand::Rest(0.05f);
-    co_await CoClosePopup(hand, no);
+    co_await CoClosePopup(hand);
   }
   co_await hand.Release();
   co_await Hand::Rest(0.05f);
-  co_await CoClosePopup(hand, no);
+  co_await CoClosePopup(hand);
 }

@@ -48,7 +48,7 @@ class Playtest : public Object {
                                     .redrawing = _options.whole ? Redrawing::EVERYTHING : Redrawing::CHANGES,
                                     .countsFilledPixels = true});
     }
-    while (!_isOver && !_failure) {
+    while (!_isOver && !_failure && !(_options.seconds && Time::HasReached(Time::Now(), *_options.seconds))) {
       // The real game plays on while a scene is read. Here play stands still, so that runs repeat.
       while (SceneLoader::IsBusy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       PlayFrame();

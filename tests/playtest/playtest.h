@@ -9,6 +9,7 @@
 struct PlaytestOptions {
   std::optional<EheroType> scene;  // without one, tours
   int tours = 1;
+  std::optional<float> seconds;  // of game time, after which play stops wherever it is
   PlayerKind player = PlayerKind::Bot;
   unsigned seed = 1;
   bool korean = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "modules/sound/sound_manager.h"
+#include "playtest/monkey.h"
 #include "playtest/picked_hero.h"
 #include "shell/hero_scene/endding.h"
 #include "shell/hero_scene/game_manager.h"
@@ -13,6 +14,8 @@
 namespace {
 
 using testing::ElementsAre;
+
+class RoutineHost final : public Component {};
 
 class HeroSceneTest : public HeroTest {
  protected:
@@ -128,6 +131,27 @@ TEST_F(HeroSceneTest, AnEndingTurnsTheCarouselToTheNextHero) {
   EXPECT_EQ(CarouselState::beforeIdx, 1);
   EXPECT_THAT(*CarouselState::_savedPosition, ElementsAre(Vec2(2, 0), Vec2(0, 0), Vec2(1, 0)));
   EXPECT_THAT(*CarouselState::_characterInOrderList, ElementsAre(1, 2, 0));
+}
+
+// A press in a scene's last frame opens the next scene's popup, while a burst of the monkey's is still under way.
+// It closes the popup with the button or the back key, by chance, so a few hands try.
+TEST_F(HeroSceneTest, TheMonkeyClosesThePopupOfTheSceneThatCameInDuringItsBurst) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    Enter<Openning>(EheroType::SuperNuvaki);
+    Hand hand(seed);
+    const Ref<Node> host = Node::Create("Monkey");
+    host->KeepAcrossScenes();
+    const RoutineHandle burst =
+        host->Add<RoutineHost>()->StartRoutine(CoMonkeyBurst(hand, Scenes::Find<GameManager>()));
+    StartHeroScene(EheroType::ThorTavo);
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "ThorTavo" && !MainSceneState::isPopupState; }));
+    ASSERT_TRUE(burst.IsRunning()) << seed;
+    EXPECT_TRUE(PressBackAndSeePopup());
+    EXPECT_TRUE(RunUntil([&] { return !burst.IsRunning(); })) << seed;
+    EXPECT_FALSE(MainSceneState::isPopupState) << seed;
+    host->Destroy();
+    Step();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import zlib
 
 from .errors import BakeError
 
@@ -42,7 +43,8 @@ class Output:
 
     def save(self, folder):
         """Brings `folder` up to date, and returns how many files changed."""
-        index = {**self.index, "files": sorted(self._files)}
+        checks = {path: _check(source) for path, source in self._files.items()}
+        index = {**self.index, "files": sorted(self._files), "checks": checks}
         files = {**self._files, INDEX: json.dumps(index, sort_keys=True).encode()}
         manifest = folder / MANIFEST
         before = set(manifest.read_text().splitlines()) if manifest.exists() else set()
@@ -50,6 +52,12 @@ class Output:
             (folder / path).unlink(missing_ok=True)
         _update(manifest, "\n".join(sorted(files)).encode())
         return sum(_update(folder / path, source) for path, source in files.items())
+
+
+def _check(source):
+    """A file's size and CRC-32, by which the game knows it for the one baked."""
+    data = source if isinstance(source, bytes) else source.read_bytes()
+    return [len(data), zlib.crc32(data)]
 
 
 def _update(target, source):

@@ -10,7 +10,6 @@
 #include "engine/audio/limiter.h"
 #include "engine/audio/voice.h"
 #include "engine/base/log.h"
-#include "engine/resources/resources.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ struct AudioDevice::Mixer {
   };
 
   std::unique_ptr<Voice> MakeVoice(const AudioClip& clip, bool loop) {
-    const std::string file = Resources::Locate(clip.Path() + ".ogg");
+    const std::string file = clip.Path() + ".ogg";
     if (clip.Length() > LONGEST_SAMPLED_SECONDS && StreamedVoice::IsAvailable()) {
       return std::make_unique<StreamedVoice>(file, loop);
     }
@@ -55,7 +54,7 @@ struct AudioDevice::Mixer {
     std::erase_if(decoded, [](const auto& entry) {
       const auto& [file, samples] = entry;
       if (samples.use_count() > 1 || !samples->IsReady()) return false;
-      if (!samples->Chunk()) Log::Error("cannot play {}", file);
+      if (!samples->Chunk()) PlaySilent(samples->Fault());
       return true;
     });
   }

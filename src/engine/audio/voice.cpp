@@ -4,8 +4,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <set>
 
+#include "engine/base/fault.h"
 #include "engine/base/log.h"
+#include "engine/resources/resources.h"
 
 namespace {
 
@@ -15,13 +18,33 @@ std::array<bool, SampledVoice::CHANNELS> channelIsTaken{};
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-std::shared_ptr<Mix_Chunk> Decode(const std::string& file) { return {Mix_LoadWAV(file.c_str()), Mix_FreeChunk}; }
+// The bytes are checked first, since the decoder plays whatever noise a damaged file holds.
+SDL_RWops* OpenChecked(const std::string& file, std::string& bytes) {
+  bytes = Resources::Read(file);
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace
 
-Samples::Samples(const std::string& file) : _chunk(std::async(std::launch::async, Decode, file)) {}
+void PlaySilent(const std::string& why) {
+  static std::set<std::string> told;
+  if (told.insert(why).second) Log::Error("{}; it plays silent", why);
+}
 
-bool Samples::IsReady() const { return _chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+Samples::Decoded Samples::Decode(const std::string& file) {
+  try {
+    std::string bytes;
+    std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(OpenChecked(file, bytes), SDL_TRUE), Mix_FreeChunk);
+    if (!chunk) return {nullptr, fmt::format("{} cannot be decoded: {}", file, Mix_GetError())};
+    return {chunk, {}};
+  } catch (const EngineError& error) {
+    return {nullptr, error.what()};
+  }
+}
+
+Samples::Samples(const std::string& file) : _decoded(std::async(std::launch::async, Decode, file)) {}
+
+bool Samples::IsReady() const { return _decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 SampledVoice::~SampledVoice() {
   if (_channel == NO_CHANNEL) return;
@@ -50,9 +73,14 @@ bool SampledVoice::IsAudible() const {
 
 bool SampledVoice::HasFinished() const { return _started && (_channel == NO_CHANNEL || !Mix_Playing(_channel)); }
 
-StreamedVoice::StreamedVoice(const std::string& file, bool loop) : _music(Mix_LoadMUS(file.c_str())), _loop(loop) {
+StreamedVoice::StreamedVoice(const std::string& file, bool loop) : _loop(loop) {
   _inUse = true;
-  if (!_music) Log::Error("cannot play {}: {}", file, Mix_GetError());
+  try {
+    _music = Mix_LoadMUS_RW(OpenChecked(file, _bytes), SDL_TRUE);
+    if (!_music) PlaySilent(fmt::format("{} cannot be decoded: {}", file, Mix_GetError()));
+  } catch (const EngineError& error) {
+    PlaySilent(error.what());
+  }
 }
 
 StreamedVoice::~StreamedVoice() {

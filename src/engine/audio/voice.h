@@ -17,16 +17,26 @@ class Voice {
   virtual bool HasFinished() const = 0;
 };
 
-// A recording that is decoded whole, on a thread of its own.
+// Says once for each recording, by its message, that it cannot be read and so plays silent.
+void PlaySilent(const std::string& why);
+
+// A recording that is read and decoded whole, on a thread of its own. `file` is its resource path.
 class Samples {
  public:
   explicit Samples(const std::string& file);
 
   bool IsReady() const;
-  Mix_Chunk* Chunk() const { return _chunk.get().get(); }  // null when the file is unreadable
+  Mix_Chunk* Chunk() const { return _decoded.get().chunk.get(); }    // null when the file is unreadable
+  const std::string& Fault() const { return _decoded.get().fault; }  // why it is
 
  private:
-  std::shared_future<std::shared_ptr<Mix_Chunk>> _chunk;
+  struct Decoded {
+    std::shared_ptr<Mix_Chunk> chunk;
+    std::string fault;
+  };
+  static Decoded Decode(const std::string& file);
+
+  std::shared_future<Decoded> _decoded;
 };
 
 // Plays Samples on a mixer channel that is its alone.
@@ -53,7 +63,7 @@ class SampledVoice final : public Voice {
 // Plays a long recording straight from its file. The mixer can do that for one at a time.
 class StreamedVoice final : public Voice {
  public:
-  StreamedVoice(const std::string& file, bool loop);
+  StreamedVoice(const std::string& file, bool loop);  // the resource path
   ~StreamedVoice() override;
 
   static bool IsAvailable() { return !_inUse; }
@@ -65,7 +75,8 @@ class StreamedVoice final : public Voice {
  private:
   static inline bool _inUse = false;
 
-  Mix_Music* _music;
+  std::string _bytes;  // which the mixer reads from while it plays
+  Mix_Music* _music = nullptr;
   bool _loop;
   bool _started = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/base/crew.h"
 
+#include <utility>
+
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -36,10 +38,17 @@ void Crew::Run(std::size_t count, const std::function<void(std::size_t)>& job, i
   std::unique_lock lock(_mutex);
   _done.wait(lock, [this] { return _busy == 0; });
   _job = nullptr;
+  if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
 void Crew::TakeJobs() {
-  for (std::size_t i = _next++; i < _count; i = _next++) (*_job)(i);
+  try {
+    for (std::size_t i = _next++; i < _count; i = _next++) (*_job)(i);
+  } catch (...) {
+    _next = _count;
+    const std::lock_guard lock(_mutex);
+    if (!_failure) _failure = std::current_exception();
+  }
 }
 
 void Crew::Work() {

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -26,7 +27,8 @@ class Crew {
   static constexpr int DRAWING_THREADS = 2;
 
   // Calls `job` with each of 0 to `count` - 1, on any of `most` threads (all when 0), and returns when all
-  // calls have.
+  // calls have. When a call throws, no more are begun, and once those under way have returned the first
+  // exception is thrown again here.
   void Run(std::size_t count, const std::function<void(std::size_t)>& job, int most = 0);
 
   // The processors that this process may run on.
@@ -43,6 +45,7 @@ class Crew {
   std::size_t _count = 0;
   std::atomic<std::size_t> _next{0};
   std::atomic<int> _helpers{0};  // that may still join in
+  std::exception_ptr _failure;   // the round's first
   std::uint64_t _round = 0;
   int _busy = 0;
   bool _isStopping = false;

@@ -2,12 +2,14 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/typesetter.h"
 #include "engine/resources/index.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
@@ -26,6 +28,10 @@ constexpr int MAX_STEPS_PER_DRAWING = 4;
 
 void Run(Engine& engine, Window& window) {
   Resources::RequireAllFiles();
+  OpenTypeface();
+  const Object listener;
+  std::string lastFault;  // the reason why a scene cannot be loaded, when one cannot
+  Diagnostics::faulted.Add(&listener, [&lastFault](std::string_view fault) { lastFault = fault; });
   AudioDevice audio;
   std::string shownScene;
   WallClock::time_point due = WallClock::now();
@@ -41,7 +47,7 @@ void Run(Engine& engine, Window& window) {
     due = std::max(due, now - FRAME * (MAX_STEPS_PER_DRAWING - 1));
     do {
       engine.Step();
-      if (SceneLoader::HasFailed()) throw EngineError("a scene cannot be loaded");
+      if (SceneLoader::HasFailed()) throw EngineError("a scene cannot be loaded: " + lastFault);
       audio.Update();
       due += FRAME;
     } while (due <= now && !Application::IsQuitting());

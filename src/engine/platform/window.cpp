@@ -23,7 +23,10 @@ namespace {
 constexpr glm::ivec2 USUAL_SIZE{1280, 720};
 constexpr glm::ivec2 SMALLEST_SIZE{320, 180};
 
-[[noreturn]] void Fail(std::string_view what) { throw EngineError(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  const std::string_view why = SDL_GetError();
+  throw EngineError(why.empty() ? std::string(what) : fmt::format("{}: {}", what, why));
+}
 
 // A row of the processor's frame, red in the low byte, in the window's pixels. Displays mostly take blue in the low
 // byte, which is quicker swapped here than through SDL's converter for any two formats; the others go through it.
@@ -83,7 +86,9 @@ SDL_Window* Open(const WindowOptions& options, bool withOpenGl) {
   for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
     SDL_GL_SetAttribute(bits, 8);
   }
-  Uint32 flags = (withOpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the painter is known to work, so that a window that cannot be drawn in is never seen.
+  Uint32 flags =
+      (withOpenGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         USUAL_SIZE.x, USUAL_SIZE.y, flags);
@@ -161,20 +166,17 @@ bool DriverUsesProcessor() {
 
 struct Window::Parts {
   explicit Parts(const WindowOptions& options) : video(options.offscreen) {
-    bool byProcessor =
-        options.painting == Painting::PROCESSOR || (options.painting == Painting::CHOSEN && !HasGraphicsCard());
-    if (!byProcessor) {
-      window.reset(Open(options, true));
-      context.reset(CreateContext(window.get()));
-      if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+    if (options.painting == Painting::DRIVER || (options.painting == Painting::CHOSEN && HasGraphicsCard())) {
+      try {
+        StartDriver(options);
+      } catch (const EngineError& error) {
+        painter.reset();
         context.reset();
         window.reset();
-        byProcessor = true;
-      } else {
-        painter = std::make_unique<GlPainter>(KeepingFor(options));
+        Log::Warning("{}, so the game draws its frames itself", error.what());
       }
     }
-    if (byProcessor) {
+    if (!painter) {
       Log::Info("drawing with the game's own painter, {}",
                 options.redrawing == Redrawing::EVERYTHING ? "every frame whole" : "where the frame changed");
       window.reset(Open(options, false));
@@ -183,6 +185,19 @@ struct Window::Parts {
       painter = std::move(own);
     }
     painter->CountFilledPixels(options.countsFilledPixels);
+    SDL_ShowWindow(window.get());
+  }
+
+  // Leaves the painter empty when a driver that draws with the processor was found where the choice was free.
+  void StartDriver(const WindowOptions& options) {
+    window.reset(Open(options, true));
+    context.reset(CreateContext(window.get()));
+    if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+      context.reset();
+      window.reset();
+      return;
+    }
+    painter = std::make_unique<GlPainter>(KeepingFor(options));
   }
 
   // Another window may have made a context of its own current.
@@ -201,6 +216,7 @@ struct Window::Parts {
   glm::ivec2 shownSurface{0, 0};  // of the window's pixels, as the processor's frames were last shown in them
   std::vector<PixelRect> unshown;
   bool isShown = true;
+  bool isExposed = false;  // the display lost some of the window's pixels, the bars' among them
 };
 
 Window::Window(const WindowOptions& options) {
@@ -267,14 +283,19 @@ void Window::Present() {
   _parts->processor ? ShowProcessorFrame() : SDL_GL_SwapWindow(_parts->window.get());
 }
 
-// Copies what changed of the processor's frame into the window's pixels, upside down, and shows just that.
+// Copies what changed of the processor's frame into the window's pixels, upside down, and shows just that. After
+// a resize or an expose the display holds anything at all beside the viewport, so the bars are painted black and
+// the whole window is shown.
 void Window::ShowProcessorFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(_parts->window.get());
   std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
   const Raster& frame = _parts->processor->Frame();
   const PixelRect viewport = _parts->viewport;
   if (!surface || frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
-  if (std::exchange(_parts->shownSurface, {surface->w, surface->h}) != _parts->shownSurface) {
+  const glm::ivec2 size{surface->w, surface->h};
+  const bool isResized = std::exchange(_parts->shownSurface, size) != size;
+  const bool isWhole = std::exchange(_parts->isExposed, false) || isResized;
+  if (isWhole) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     parts = {{0, 0, viewport.width, viewport.height}};
   }
@@ -291,13 +312,20 @@ void Window::ShowProcessorFrame() {
     shown.push_back({viewport.x + x, viewport.y + viewport.height - y - height, width, height});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurfaceRects(_parts->window.get(), shown.data(), static_cast<int>(shown.size()));
+  if (isWhole) {
+    SDL_UpdateWindowSurface(_parts->window.get());
+  } else {
+    SDL_UpdateWindowSurfaceRects(_parts->window.get(), shown.data(), static_cast<int>(shown.size()));
+  }
 }
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application::Quit();
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) _parts->painter->Forget();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      _parts->painter->Forget();
+      _parts->isExposed = true;
+    }
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
 
     glm::ivec2 size;

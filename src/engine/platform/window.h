@@ -19,7 +19,7 @@ enum class Redrawing {
 // What makes the pixels.
 enum class Painting {
   CHOSEN,     // a graphics card's driver where there is one, else the processor
-  DRIVER,     // OpenGL ES 2, whether a card or the processor renders it
+  DRIVER,     // OpenGL ES 2, whether a card or the processor renders it, where it works; else the processor
   PROCESSOR,  // the game's own drawing, quicker than a driver's on the processor
 };
 
@@ -40,7 +40,9 @@ struct WindowOptions {
 // Shows the running Engine's scene in a centred 16:9 viewport. There is one at a time.
 class Window {
  public:
-  // Throws an EngineError of one line when there is no display, or no OpenGL ES 2 where it is needed.
+  // Throws an EngineError of one line when there is no display. Where OpenGL ES 2 fails, in its window, its
+  // context or its shaders, the game's own painter draws instead, and the log says why in a warning. Nothing is
+  // shown until the painter works.
   explicit Window(const WindowOptions& options);
   ~Window();
 

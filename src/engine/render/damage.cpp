@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/hash.h"
+
 namespace {
 
 // More rectangles than this cost more in draw calls than they save in pixels.
@@ -57,11 +59,6 @@ void Join(std::vector<PixelRect>& rects) {
 }
 
 }  // namespace
-
-std::uint64_t Mix(std::uint64_t sum, std::uint64_t value) {
-  sum = (sum ^ value) * 0x9e3779b97f4a7c15;
-  return sum ^ (sum >> 29);
-}
 
 void Damage::Begin(glm::ivec2 size, float density) {
   if (size != _size) _before.clear();

@@ -9,7 +9,8 @@
 #include "engine/render/texture.h"
 
 // Finds where a drawing differs from the one before it. The drawing is cut into square tiles, and each tile
-// sums up, in order, everything that is drawn over it; a tile whose sum is the same shows the same pixels.
+// sums up, in order, everything that is drawn over it; a tile whose sum is the same shows the same pixels, and
+// one whose sum changed is dirty.
 // What an opaque picture covers over a whole tile, before it, is hidden there and leaves the sum alone.
 // For the engine's own use.
 class Damage {
@@ -44,6 +45,3 @@ class Damage {
   std::vector<std::uint64_t> _now, _before;
   std::vector<std::uint32_t> _hidden;  // for each tile, one more than how many things drawn first a cover hides, or 0
 };
-
-// Mixes `value` into `sum` so that the order counts.
-std::uint64_t Mix(std::uint64_t sum, std::uint64_t value);

@@ -142,7 +142,7 @@ void GlPainter::Refresh(Copy& copy, const Texture& texture, PixelRect changes) {
 
 void GlPainter::Begin(glm::ivec2 surface, PixelRect viewport, bool isWhole) {
   BindFrame();
-  _drawn = Frame(viewport);
+  _drawn = TargetRect(viewport);
   glViewport(_drawn.x, _drawn.y, _drawn.width, _drawn.height);
   if (_keeping != Keeping::FRAMEBUFFER && isWhole && surface != glm::ivec2(viewport.width, viewport.height)) {
     glDisable(GL_SCISSOR_TEST);
@@ -206,12 +206,12 @@ void GlPainter::Submit(const DrawList::Batch& batch, std::span<const DrawList::V
 
 void GlPainter::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _frame ? _frame->framebuffer : 0); }
 
-PixelRect GlPainter::Frame(PixelRect viewport) const {
+PixelRect GlPainter::TargetRect(PixelRect viewport) const {
   return _frame ? PixelRect{0, 0, viewport.width, viewport.height} : viewport;
 }
 
 Texture GlPainter::ReadPixels(PixelRect viewport) const {
-  const auto [x, y, width, height] = Frame(viewport);
+  const auto [x, y, width, height] = TargetRect(viewport);
   std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
   BindFrame();
   glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -36,7 +36,7 @@ class GlPainter final : public Painter {
 
   void Submit(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices);
   void BindFrame() const;
-  PixelRect Frame(PixelRect viewport) const;
+  PixelRect TargetRect(PixelRect viewport) const;  // where the viewport lies in what is drawn into
   void Show(glm::ivec2 surface, PixelRect viewport);
 
   PageCache<GlPage> _pages;

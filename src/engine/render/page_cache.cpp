@@ -1,7 +1,7 @@
 #include "engine/render/page_cache.h"
 
+#include <cassert>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 #include "engine/base/fault.h"
@@ -29,16 +29,19 @@ std::pair<int, int> SizeOf(int index) { return {PageAt(index).width, PageAt(inde
 
 }  // namespace
 
-void GlPage::Write(int top, int width, std::span<const Pixel> rows) {
+void GlPage::ReadRows(int top, int count, const ReadInto& read) {
+  strip.resize(static_cast<std::size_t>(count) * width);
+  read(std::as_writable_bytes(std::span(strip)));
   texture.Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, static_cast<GLsizei>(rows.size() / width), GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  if (top + count == height) strip = {};
 }
 
 // The driver may keep the last drawing's textures until it has drawn something else.
-void GlPage::LetGo() {
+bool GlPage::LetGo() {
   glClear(GL_COLOR_BUFFER_BIT);
   glFinish();
+  return true;
 }
 
 template <class Page>
@@ -74,8 +77,9 @@ bool PageCache<Page>::Update() {
 template <class Page>
 Page& PageCache<Page>::Get(int index) {
   if (!_pages.contains(index)) {
+    assert(!_isDrawing && "a page is made while threads draw from the pages");
     Make(index);
-    if (const std::optional<std::string> fault = Fill(index)) ReportFault(*fault);
+    if (const std::optional<std::string> fault = ReadPage(index)) ReportFault(*fault);
   }
   return _pages.at(index);
 }
@@ -90,7 +94,7 @@ void PageCache<Page>::Read(std::span<const int> indexes, const Shared& share) {
     }
   }
   std::vector<std::optional<std::string>> faults(missing.size());
-  share(missing.size(), [&](std::size_t i) { faults[i] = Fill(missing[i]); });
+  share(missing.size(), [&](std::size_t i) { faults[i] = ReadPage(missing[i]); });
   for (const std::optional<std::string>& fault : faults) {
     if (fault) ReportFault(*fault);
   }
@@ -108,19 +112,17 @@ void PageCache<Page>::Make(int index) {
   }
 }
 
-// Only a driver's pages may lose the frame as they go.
 template <class Page>
 bool PageCache<Page>::Free(std::map<int, Page>& pages) {
   if (pages.empty()) return false;
   pages.clear();
-  Page::LetGo();
-  return std::is_same_v<Page, GlPage>;
+  return Page::LetGo();
 }
 
 // Strip by strip, so that the page is never in memory twice. What went wrong is told, not reported, so that
 // pages may be read at once on several threads.
 template <class Page>
-std::optional<std::string> PageCache<Page>::Fill(int index) {
+std::optional<std::string> PageCache<Page>::ReadPage(int index) {
   const ResourceIndex::Page& page = PageAt(index);
   std::optional<std::string> fault;
   std::optional<PackedFile> file;
@@ -130,24 +132,16 @@ std::optional<std::string> PageCache<Page>::Fill(int index) {
     fault = error.what();
   }
   Page& target = _pages.at(index);
-  std::vector<Pixel> strip;
   for (int top = 0; top < page.height; top += STRIP_ROWS) {
-    const int rows = std::min(STRIP_ROWS, page.height - top);
-    std::span<std::byte> into;
-    if constexpr (std::is_same_v<Page, PixelPage>) {
-      into = target.Rows(top, rows);
-    } else {
-      strip.resize(static_cast<std::size_t>(rows) * page.width);
-      into = std::as_writable_bytes(std::span(strip));
-    }
-    try {
-      if (file) file->Read(into);
-    } catch (const EngineError& error) {
-      fault = error.what();
-      file.reset();
-    }
-    if (!file) std::ranges::fill(into, std::byte{});
-    if constexpr (!std::is_same_v<Page, PixelPage>) target.Write(top, page.width, strip);
+    target.ReadRows(top, std::min(STRIP_ROWS, page.height - top), [&](std::span<std::byte> into) {
+      try {
+        if (file) file->Read(into);
+      } catch (const EngineError& error) {
+        fault = error.what();
+        file.reset();
+      }
+      if (!file) std::ranges::fill(into, std::byte{});
+    });
   }
   return fault;
 }

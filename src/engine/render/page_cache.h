@@ -13,23 +13,31 @@
 #include "engine/render/raster.h"
 #include "engine/render/texture.h"
 
-// An atlas page on the graphics card.
+// What a page type gives a page cache: ReadRows(top, count, read), which has `read` write the rows from `top`
+// on, premultiplied, into the bytes that it is given, and LetGo(), called after pages have been deleted, which
+// tells whether that lost the frame.
+using ReadInto = std::function<void(std::span<std::byte>)>;
+
+// An atlas page on the graphics card, which a page is read into strip by strip through the processor's memory.
 struct GlPage {
-  GlPage(int width, int height) : texture(width, height, nullptr) {}
-  void Write(int top, int width, std::span<const Pixel> rows);  // premultiplied
-  static void LetGo();  // makes the driver free the textures deleted since its last drawing
+  GlPage(int width, int height) : texture(width, height, nullptr), width(width), height(height) {}
+  void ReadRows(int top, int count, const ReadInto& read);
+  // Makes the driver free the textures deleted since its last drawing, which clears the frame.
+  static bool LetGo();
 
   GlTexture texture;
+  int width, height;
+  std::vector<Pixel> strip;  // while the page is read
 };
 
 // An atlas page in the processor's memory, which a page is read straight into.
 struct PixelPage {
   PixelPage(int width, int height)
       : width(width), height(height), texels(std::make_unique_for_overwrite<std::uint32_t[]>(Size(width, height))) {}
-  std::span<std::byte> Rows(int top, int count) {
-    return std::as_writable_bytes(std::span(&texels[Size(width, top)], Size(width, count)));
+  void ReadRows(int top, int count, const ReadInto& read) {
+    read(std::as_writable_bytes(std::span(&texels[Size(width, top)], Size(width, count))));
   }
-  static void LetGo() {}
+  static bool LetGo() { return false; }
   Raster::Image Image() const { return {texels.get(), width, height}; }
   static std::size_t Size(int width, int rows) { return static_cast<std::size_t>(width) * rows; }
 
@@ -52,6 +60,19 @@ class PageCache {
   // A page that cannot be read is a fault, and transparent from there on.
   Page& Get(int index);
 
+  // While one lasts, threads draw from the pages at once, so every page they draw from must have been read
+  // before: Get asserts that it makes none.
+  class Drawing {
+   public:
+    explicit Drawing(PageCache& pages) : _pages(pages) { _pages._isDrawing = true; }
+    ~Drawing() { _pages._isDrawing = false; }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+   private:
+    PageCache& _pages;
+  };
+
   // Reads those of the pages that are not in memory yet, sharing them out as `share` says: it calls its second
   // argument with each of 0 to its first - 1, on any thread, and returns when all have returned.
   using Shared = std::function<void(std::size_t, const std::function<void(std::size_t)>&)>;
@@ -59,10 +80,11 @@ class PageCache {
 
  private:
   void Make(int index);
-  std::optional<std::string> Fill(int index);
+  std::optional<std::string> ReadPage(int index);
   static bool Free(std::map<int, Page>& pages);
 
   std::map<int, Page> _pages, _spares;
   std::string _scene;
   bool _isChanging = false;  // through the first drawing of a scene
+  bool _isDrawing = false;
 };

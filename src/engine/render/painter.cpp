@@ -7,6 +7,7 @@
 #include <mutex>
 #include <span>
 
+#include "engine/base/hash.h"
 #include "engine/render/camera.h"
 
 namespace {

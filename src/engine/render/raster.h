@@ -9,12 +9,19 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+struct SpanFunctions;
+extern const SpanFunctions NATIVE_SPANS, SCALAR_SPANS;  // spans.h
+
 // Draws triangles into pixels with the processor alone, as the game's shaders draw them with a graphics
 // driver: pixel centres are sampled, edges follow the usual fill rule, pictures are read between their four
-// nearest texels with clamped edges, and colour is premultiplied. Each pixel holds a colour and eight layers
-// of masks. Row 0 is the bottom one. For the engine's own use.
+// nearest texels with clamped edges (bilinear), and colour is premultiplied and blended source-over. Each
+// pixel holds a colour and eight layers of masks. Row 0 is the bottom one. For the engine's own use.
 class Raster {
  public:
+  // With the pixel code of the processor's own lanes, SSE2 or NEON where it has them, or of plain integers
+  // (SCALAR_SPANS), which draw the same pixels.
+  explicit Raster(const SpanFunctions& spans = NATIVE_SPANS) : _spans(&spans) {}
+
   // Premultiplied colour, red in the low byte, row 0 at the bottom.
   struct Image {
     const std::uint32_t* texels = nullptr;
@@ -67,6 +74,7 @@ class Raster {
   void DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, const Image& image, PixelRect scissor,
               bool blended, MaskTest masks) const;
 
+  const SpanFunctions* _spans;
   glm::ivec2 _size{0, 0};
   std::vector<std::uint32_t> _pixels;
   std::vector<std::uint8_t> _masks;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render/damage.h"
+#include "engine/base/hash.h"
 
 struct SoftwarePainter::PixelCopy final : Copy {
   explicit PixelCopy(const Texture& texture) : page(texture.Width(), texture.Height()) {}
@@ -256,6 +256,7 @@ void SoftwarePainter::KeepLayers(PixelRect part) {
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {
+  const PageCache<PixelPage>::Drawing drawing(_pages);  // Prepare has read every page that is drawn
   long area = 0;
   for (const PixelRect& part : parts) area += part.Area();
   const int threads = std::min(_crew.Size(), Crew::DRAWING_THREADS);

@@ -12,8 +12,9 @@
 // Paints with the processor alone, into a frame of its own that it keeps. Where no graphics card
 // draws, this is quicker and smaller than a graphics driver that draws with the processor. Large changes
 // are drawn in bands by two threads where there are two processors. A picture that stays where it is drawn is
-// drawn again from an imprint of it, which gives the same pixels without reading its texels; one that
-// draws every frame whole draws every picture from its texels. For the engine's own use.
+// drawn again from an imprint of it, a layer cache of its colours before blending, which gives the same pixels
+// without reading its texels; one that draws every frame whole draws every picture from its texels. For the
+// engine's own use.
 class SoftwarePainter final : public Painter {
  public:
   explicit SoftwarePainter(bool keepsFrame = true);

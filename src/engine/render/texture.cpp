@@ -33,10 +33,23 @@ bool IsSane(std::uint32_t width, std::uint32_t height, std::size_t maxPixels) {
          static_cast<std::size_t>(width) * height <= maxPixels;
 }
 
+// The decoder reads on past the end of a file whose chunks claim more bytes than it holds, and can spend minutes
+// inflating what it makes up, so every chunk up to the last must lie within the file.
+bool PngChunksFit(std::string_view bytes) {
+  constexpr std::size_t SIGNATURE = 8, FRAMING = 12;  // a chunk's length, type and checksum
+  for (std::size_t at = SIGNATURE; bytes.size() - at >= FRAMING;) {
+    const std::size_t length = BigEndian(bytes, at, 4);
+    if (length > bytes.size() - at - FRAMING) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at += FRAMING + length;
+  }
+  return false;
+}
+
 // The headers are asked first, because a small file can claim gigabytes of pixels.
 bool IsSanePng(std::string_view bytes, std::size_t maxPixels) {
   return bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12 &&
-         IsSane(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), maxPixels);
+         IsSane(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), maxPixels) && PngChunksFit(bytes);
 }
 
 bool IsSaneJpeg(std::string_view bytes, std::size_t maxPixels) {

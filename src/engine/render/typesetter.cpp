@@ -24,9 +24,13 @@ using Line = std::span<const Letter>;
 
 class Font {
  public:
-  Font() {
-    if (TTF_Init() == 0) _font = TTF_OpenFont(Resources::Locate(FONT_FILE).c_str(), SMALLEST_SIZE);
-    if (!_font) throw EngineError(fmt::format("cannot open the font: {}", TTF_GetError()));
+  // Read whole and checked, since the font library would draw what a damaged file holds.
+  Font() : _bytes(Resources::Read(FONT_FILE)) {
+    if (TTF_Init() == 0) {
+      _font =
+          TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size())), SDL_TRUE, SMALLEST_SIZE);
+    }
+    if (!_font) throw EngineError(fmt::format("{} cannot be opened: {}", FONT_FILE, TTF_GetError()));
     TTF_SetFontHinting(_font, TTF_HINTING_LIGHT);
   }
   ~Font() {
@@ -59,9 +63,15 @@ class Font {
     return codes;
   }
 
+  std::string _bytes;  // which the font reads from while it is open
   TTF_Font* _font = nullptr;
   int _lineStep = 0;
 };
+
+Font& TheFont() {
+  static Font font;
+  return font;
+}
 
 char32_t TakeCodePoint(std::string_view& text) {
   const auto first = static_cast<std::uint8_t>(text.front());
@@ -179,8 +189,10 @@ Layout Cut(std::vector<Letter>& letters, const Font& font, Vec2 room) {
 
 }  // namespace
 
+void OpenTypeface() { TheFont(); }
+
 TexturePtr Typeset(const TextBlock& block) {
-  static Font font;
+  Font& font = TheFont();
   std::vector<Letter> letters = Parse(block.text, block.color);
   const int largest = std::max(SMALLEST_SIZE, static_cast<int>(std::lround(block.fontSize)));
   const int smallest = std::clamp(static_cast<int>(std::lround(block.minFontSize)), SMALLEST_SIZE, largest);

@@ -19,6 +19,9 @@ struct TextBlock {
   bool operator==(const TextBlock&) const = default;
 };
 
+// Opens the typeface ahead of the first text. Throws when it cannot be read.
+void OpenTypeface();
+
 // Wraps the text, shrinks it until it fits its room, and paints it on a texture just large enough.
 // Null when there is nothing to see. Without a smallest size, a text that does not fit even at a
 // few pixels is painted larger than its room.

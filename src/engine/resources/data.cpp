@@ -8,10 +8,11 @@
 #include "engine/base/fault.h"
 
 struct YamlReader {
-  Data Read(const YAML::Node& node, const YAML::Mark& mark) const {
+  Data Read(const YAML::Node& node, const YAML::Mark& mark) {
     Data data;
     data._file = file;
     data._line = mark.line + 1;
+    if (--valuesLeft < 0) data.Fail("the aliases stand for more values than a file of this size may hold");
     if (node.IsScalar()) {
       data._kind = Data::Kind::Text;
       data._text = node.Scalar();
@@ -31,6 +32,9 @@ struct YamlReader {
   }
 
   std::shared_ptr<const std::string> file;
+  // An alias repeats all that its anchor holds, so a few lines of them can stand for more values than memory
+  // holds. A file without them holds fewer values than twice its bytes.
+  std::ptrdiff_t valuesLeft;
 };
 
 namespace {
@@ -45,7 +49,8 @@ bool ParseWhole(std::string_view text, T& value, Base... base) {
 
 Data Data::Parse(const std::string& yaml, const std::string& fileName) {
   try {
-    return YamlReader{std::make_shared<std::string>(fileName)}.Read(YAML::Load(yaml), YAML::Mark());
+    YamlReader reader{std::make_shared<std::string>(fileName), 2 * std::ssize(yaml) + 2};
+    return reader.Read(YAML::Load(yaml), YAML::Mark());
   } catch (const YAML::Exception& error) {
     throw EngineError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -29,11 +30,18 @@ struct ResourceIndex {
     Cells cells;
   };
 
+  // What the bake wrote in a file, by which a damaged one is known.
+  struct Check {
+    std::size_t size = 0;
+    std::uint32_t crc = 0;  // CRC-32
+  };
+
   std::vector<Page> pages;
   std::map<std::string, Picture, std::less<>> pictures;
   std::map<std::string, float, std::less<>> recordingLengths;
   std::map<std::string, std::string, std::less<>> sceneOwners;
   std::vector<std::string> files;  // all that the bake wrote
+  std::map<std::string, Check, std::less<>> checks;
 };
 
 namespace Resources {
@@ -42,7 +50,10 @@ namespace Resources {
 void Open(const std::filesystem::path& folder);
 const ResourceIndex& Index();
 
-// Throws unless every file of the index is there.
+// Throws unless every file of the index is there, but for recordings, which play silent when they are not.
 void RequireAllFiles();
+
+// Throws unless the bytes are those that the bake wrote at `path`, when it wrote something there.
+void Verify(std::string_view path, std::string_view bytes);
 
 }  // namespace Resources

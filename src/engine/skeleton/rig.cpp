@@ -2,22 +2,25 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/base/fault.h"
-#include "engine/resources/json_tree.h"
 
 namespace {
 
-using Json = JsonTree;
+constexpr std::string_view MAGIC = "RIG1";
 
 struct Property {
-  const char* name;
   float BonePose::*member;
   bool multiplies;  // else a key is added to the setup pose
 };
 
+// In the order in which a figure's file numbers them and gives a pose.
 constexpr Property PROPERTIES[] = {
-    {"x", &BonePose::x, false},          {"y", &BonePose::y, false},          {"rotation", &BonePose::rotation, false},
-    {"scaleX", &BonePose::scaleX, true}, {"scaleY", &BonePose::scaleY, true},
+    {&BonePose::x, false},     {&BonePose::y, false},     {&BonePose::rotation, false},
+    {&BonePose::scaleX, true}, {&BonePose::scaleY, true},
 };
 
 [[noreturn]] void ThrowMissing(const Rig& rig, std::string_view kind, std::string_view name) {
@@ -38,33 +41,100 @@ const auto& ValueByName(const Rig& rig, const Map& map, std::string_view kind, s
   return found->second;
 }
 
-// A member that may be left out; null then, which lists nothing.
-const Json& Member(const Json& object, const char* name) {
-  static const Json NOTHING;
-  const auto found = object.find(name);
-  return found == object.end() ? NOTHING : *found;
-}
+// A figure's file (tools/bake/skeleton/rig_file.py), read from the front in the byte order in which it is
+// stored, whatever the processor's. What runs past its end, or holds what no figure may, throws and names the file.
+class FigureBytes {
+ public:
+  FigureBytes(const std::string& path, std::string_view bytes) : _path(path), _bytes(bytes) {}
 
-BonePose ReadPlacement(const Json& json) {
+  [[noreturn]] void Fail(std::string_view what) const {
+    throw EngineError(fmt::format("{} is damaged: {} at byte {}", _path, what, _item));
+  }
+
+  std::uint8_t Byte() { return static_cast<std::uint8_t>(*Take(1)); }
+
+  std::uint32_t Word() {
+    const char* const bytes = Take(4);
+    std::uint32_t word = 0;
+    for (int i = 3; i >= 0; --i) word = word << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return word;
+  }
+
+  float Number() {
+    const auto number = std::bit_cast<float>(Word());
+    if (!std::isfinite(number)) Fail("a number is not finite");
+    return number;
+  }
+
+  // How many things follow, each of a byte at least, so that no damaged count makes room for more than could be there.
+  std::size_t Count() {
+    const std::uint32_t count = Word();
+    if (count > _bytes.size() - _at) Fail("a count is larger than what follows");
+    return count;
+  }
+
+  // Below `end`, or negative where `negativeMeansNone`.
+  int Index(std::size_t end, bool negativeMeansNone = false) {
+    const auto index = static_cast<std::int32_t>(Word());
+    if (index < 0 ? !negativeMeansNone : static_cast<std::size_t>(index) >= end) Fail("an index is out of range");
+    return index;
+  }
+
+  // Empty where nothing is named.
+  std::string_view Text() {
+    const std::size_t length = Count();
+    return {Take(length), length};
+  }
+
+  void Start(std::string_view magic) {
+    if (std::string_view(Take(magic.size()), magic.size()) != magic) Fail("it is not a figure");
+  }
+
+  void End() const {
+    if (_at != _bytes.size()) Fail("more follows the figure");
+  }
+
+ private:
+  const char* Take(std::size_t count) {
+    _item = _at;
+    if (count > _bytes.size() - _at) Fail("it ends early");
+    return _bytes.data() + std::exchange(_at, _at + count);
+  }
+
+  const std::string& _path;
+  std::string_view _bytes;
+  std::size_t _at = 0, _item = 0;  // the next byte, and the first of the last thing taken
+};
+
+BonePose ReadPose(FigureBytes& in) {
   BonePose pose;
-  for (const Property& property : PROPERTIES) pose.*property.member = json.value(property.name, pose.*property.member);
+  for (const Property& property : PROPERTIES) pose.*property.member = in.Number();
   return pose;
 }
 
-int ReadAttachment(const Rig& rig, int slot, const Json& name) {
-  return name.is_null() ? NO_ATTACHMENT : rig.FindAttachment(slot, name.get<std::string>());
+int ReadAttachment(const Rig& rig, int slot, std::string_view name) {
+  return name.empty() ? NO_ATTACHMENT : rig.FindAttachment(slot, name);
 }
 
-std::vector<Clip::Key> ReadKeys(const Json& json) {
-  std::vector<Clip::Key> keys;
-  keys.reserve(json.size());
-  for (const Json& key : json) keys.push_back({key.at(0), key.at(1), static_cast<Ease>(key.at(2).get<int>())});
+std::vector<Clip::Key> ReadKeys(FigureBytes& in) {
+  std::vector<Clip::Key> keys(in.Count());
+  for (Clip::Key& key : keys) {
+    key.time = in.Number();
+    key.value = in.Number();
+    const std::uint8_t ease = in.Byte();
+    if (ease > static_cast<int>(LAST_EASE)) in.Fail("an ease is unknown");
+    key.ease = static_cast<Ease>(ease);
+  }
   return keys;
 }
 
-void ReadBoneChannels(const Rig& rig, int bone, const Json& json, Clip& clip) {
-  for (const Property& property : PROPERTIES) {
-    std::vector<Clip::Key> keys = ReadKeys(Member(json, property.name));
+void ReadBoneChannels(const Rig& rig, FigureBytes& in, Clip& clip) {
+  const int bone = rig.FindBone(in.Text());
+  for (std::size_t channels = in.Count(); channels > 0; --channels) {
+    const std::uint8_t number = in.Byte();
+    if (number >= std::size(PROPERTIES)) in.Fail("a property is unknown");
+    const Property& property = PROPERTIES[number];
+    std::vector<Clip::Key> keys = ReadKeys(in);
     if (keys.empty()) continue;
     const float setup = rig.bones[bone].setup.*property.member;
     for (Clip::Key& key : keys) key.value = property.multiplies ? setup * key.value : setup + key.value;
@@ -72,40 +142,50 @@ void ReadBoneChannels(const Rig& rig, int bone, const Json& json, Clip& clip) {
   }
 }
 
-void ReadSlotChannels(const Rig& rig, int slot, const Json& json, Clip& clip) {
-  if (auto keys = ReadKeys(Member(json, "alpha")); !keys.empty()) clip.alphas.push_back({slot, std::move(keys)});
-  std::vector<Clip::Key> swaps;
-  for (const Json& key : Member(json, "attachment")) {
-    swaps.push_back({key.at(0), static_cast<float>(ReadAttachment(rig, slot, key.at(1))), Ease::Unset});
+void ReadSlotChannels(const Rig& rig, FigureBytes& in, Clip& clip) {
+  const int slot = rig.FindSlot(in.Text());
+  if (auto keys = ReadKeys(in); !keys.empty()) clip.alphas.push_back({slot, std::move(keys)});
+  std::vector<Clip::Key> swaps(in.Count());
+  for (Clip::Key& swap : swaps) {
+    const float time = in.Number();
+    swap = {time, static_cast<float>(ReadAttachment(rig, slot, in.Text())), Ease::Unset};
   }
   if (!swaps.empty()) clip.attachments.push_back({slot, std::move(swaps)});
 }
 
-Clip ReadClip(const Rig& rig, const std::string& name, const Json& json) {
-  Clip clip{name, json.at("duration")};
-  for (const auto& bone : Member(json, "bones").items()) {
-    ReadBoneChannels(rig, rig.FindBone(bone.key()), bone.value(), clip);
+Clip ReadClip(const Rig& rig, FigureBytes& in, std::string_view name) {
+  Clip clip{std::string(name), in.Number()};
+  for (std::size_t bones = in.Count(); bones > 0; --bones) ReadBoneChannels(rig, in, clip);
+  for (std::size_t slots = in.Count(); slots > 0; --slots) ReadSlotChannels(rig, in, clip);
+  clip.events.resize(in.Count());
+  for (Clip::NamedEvent& event : clip.events) {
+    event.time = in.Number();
+    event.name = in.Text();
   }
-  for (const auto& slot : Member(json, "slots").items()) {
-    ReadSlotChannels(rig, rig.FindSlot(slot.key()), slot.value(), clip);
-  }
-  for (const Json& event : Member(json, "events")) clip.events.push_back({event.at(0), event.at(1)});
   std::ranges::stable_sort(clip.events, {}, &Clip::NamedEvent::time);
   return clip;
 }
 
+SpritePtr LoadPicture(const Rig& rig, std::string_view path) {
+  try {
+    return Sprite::Load(path);
+  } catch (const EngineError& error) {
+    throw EngineError(fmt::format("{} shows a picture that is not there: {}", rig.path, error.what()));
+  }
+}
+
 // Numbers the attachments as it meets them, then fills each skin's gaps from the default one.
-void ReadSkins(Rig& rig, const Json& json) {
-  for (const auto& skin : json.items()) {
-    Rig::Skin& parts = rig.skins[skin.key()];
-    for (const auto& slot : skin.value().items()) {
-      auto& indexes = rig.slots[rig.FindSlot(slot.key())].attachments;
-      for (const auto& part : slot.value().items()) {
-        const auto [index, isNew] = indexes.try_emplace(part.key(), rig.attachmentCount);
+void ReadSkins(Rig& rig, FigureBytes& in) {
+  for (std::size_t skins = in.Count(); skins > 0; --skins) {
+    Rig::Skin& parts = rig.skins[std::string(in.Text())];
+    for (std::size_t slots = in.Count(); slots > 0; --slots) {
+      auto& indexes = rig.slots[rig.FindSlot(in.Text())].attachments;
+      for (std::size_t count = in.Count(); count > 0; --count) {
+        const auto [index, isNew] = indexes.try_emplace(std::string(in.Text()), rig.attachmentCount);
         if (isNew) ++rig.attachmentCount;
         parts.resize(rig.attachmentCount);
-        parts[index->second] = {Sprite::Load(part.value().at("picture").get<std::string>()),
-                                ReadPlacement(part.value()).ToAffine()};
+        const SpritePtr sprite = LoadPicture(rig, in.Text());
+        parts[index->second] = {sprite, ReadPose(in).ToAffine()};
       }
     }
   }
@@ -119,33 +199,41 @@ void ReadSkins(Rig& rig, const Json& json) {
   }
 }
 
-void Read(Rig& rig, const Json& json) {
-  const Json& bounds = json.at("bounds");
-  rig.bounds = {{bounds.at(0).get<float>(), bounds.at(1).get<float>()},
-                {bounds.at(2).get<float>(), bounds.at(3).get<float>()}};
-  for (const Json& bone : json.at("bones"))
-    rig.bones.push_back({bone.at("name"), bone.at("parent"), ReadPlacement(bone)});
+void Read(Rig& rig, FigureBytes& in) {
+  in.Start(MAGIC);
+  const float left = in.Number(), bottom = in.Number(), right = in.Number(), top = in.Number();
+  rig.bounds = {{left, bottom}, {right, top}};
+  rig.bones.resize(in.Count());
+  for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+    Rig::Bone& bone = rig.bones[i];
+    bone.name = in.Text();
+    bone.parent = in.Index(i, true);  // parents come first
+    bone.setup = ReadPose(in);
+  }
 
-  const Json& slots = json.at("slots");
-  for (const Json& slot : slots) {
-    rig.slots.push_back({slot.at("name"), slot.at("bone"), {.alpha = slot.value("alpha", 1.0f)}});
+  std::vector<std::string_view> attachments;  // each slot's in the setup pose, once the skins have numbered them
+  rig.slots.resize(in.Count());
+  for (Rig::Slot& slot : rig.slots) {
+    slot.name = in.Text();
+    slot.bone = in.Index(rig.bones.size());
+    attachments.push_back(in.Text());
+    slot.setup.alpha = in.Number();
   }
-  ReadSkins(rig, json.at("skins"));
-  for (int i = 0; i < std::ssize(rig.slots); ++i) {
-    rig.slots[i].setup.attachment = ReadAttachment(rig, i, Member(slots[i], "attachment"));
+  ReadSkins(rig, in);
+  for (int i = 0; i < std::ssize(rig.slots); ++i)
+    rig.slots[i].setup.attachment = ReadAttachment(rig, i, attachments[i]);
+  for (std::size_t clips = in.Count(); clips > 0; --clips) {
+    const std::string_view name = in.Text();
+    rig.clips[std::string(name)] = ReadClip(rig, in, name);
   }
-  for (const auto& clip : json.at("clips").items()) rig.clips[clip.key()] = ReadClip(rig, clip.key(), clip.value());
+  in.End();
 }
 
 }  // namespace
 
-Rig::Rig(std::string path, const std::string& json) : path(std::move(path)) {
-  const TreeMemory memory;  // for the tree that the rig is made from
-  try {
-    Read(*this, Json::parse(json));
-  } catch (const Json::exception& error) {
-    throw EngineError(fmt::format("{} is damaged: {}", this->path, error.what()));
-  }
+Rig::Rig(std::string path, std::string_view file) : path(std::move(path)) {
+  FigureBytes in(this->path, file);
+  Read(*this, in);
 }
 
 int Rig::FindBone(std::string_view name) const { return IndexByName(*this, bones, "bone", name); }

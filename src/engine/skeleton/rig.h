@@ -71,8 +71,8 @@ struct Rig {
   };
   using Skin = std::vector<Part>;  // by attachment
 
-  // Reads a baked figure.
-  Rig(std::string path, const std::string& json);
+  // Reads a baked figure from its file's unpacked bytes, and throws, naming `path`, if they are damaged.
+  Rig(std::string path, std::string_view file);
 
   // These throw when the figure has no such thing.
   int FindBone(std::string_view name) const;

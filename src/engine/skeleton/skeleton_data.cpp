@@ -24,7 +24,7 @@ SkeletonDataPtr SkeletonData::Load(std::string_view path) {
   }
 
   auto data = std::make_shared<SkeletonData>();
-  data->_rig = std::make_shared<Rig>(name, PackedFile(name + ".json.zst").ReadToEnd());
+  data->_rig = std::make_shared<Rig>(name, PackedFile(name + ".rig.zst").ReadToEnd());
   const std::scoped_lock lock(cacheLock);
   return cache.emplace(name, data).first->second;
 }

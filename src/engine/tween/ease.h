@@ -18,6 +18,7 @@ enum class Ease {
   Flash, InFlash, OutFlash, InOutFlash,  // one swing from start to end
 };
 // clang-format on
+inline constexpr Ease LAST_EASE = Ease::InOutFlash;
 
 // The curve's value at `progress`: exactly 0 at 0 and 1 at 1. Unset reads as OutQuad.
 float Evaluate(Ease ease, float progress);

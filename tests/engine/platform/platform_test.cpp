@@ -78,6 +78,31 @@ TEST_F(PlatformTest, AFailedSaveIsTriedAgainUntilItSucceedsAndOnceMoreAtTheEnd) 
   EXPECT_THAT(Files::Read(blocked / "preferences.json"), testing::Optional(testing::HasSubstr("4")));
 }
 
+TEST_F(PlatformTest, ASaveThatFindsNoRoomKeepsThePreferencesWholeAndOneLaterSucceeds) {
+  Preferences::SetInt("level", 3);
+  Step();
+  const std::optional<std::string> saved = Files::Read(file);
+  ASSERT_THAT(saved, testing::Optional(testing::HasSubstr("3")));
+
+  // A save writes a temporary file first. Where that lies on a full disk, its writes fail with ENOSPC, and the
+  // failed save takes it away again.
+  const std::filesystem::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  const auto fill = [&] { std::filesystem::create_symlink("/dev/full", temporary); };
+  fill();
+  Preferences::SetInt("level", 4);
+  Step();
+  fill();
+  RunFor(2.5f);  // one more try, which fails too
+  EXPECT_EQ(Files::Read(file), saved);
+  EXPECT_EQ(Preferences::GetInt("level"), 4);
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+
+  RunFor(2.5f);  // there is room again
+  EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr("4")));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("level"), 4);
+}
+
 TEST_F(PlatformTest, AStartClearsAwayTheTemporaryFilesOfKilledWrites) {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);

@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 #include "engine/render/draw_list.h"
+#include "engine/skeleton/rig.h"
 #include "support/engine_test.h"
 #include "support/packed.h"
 
@@ -17,29 +18,15 @@ constexpr std::string_view INDEX = R"({
   "recordings": {}, "scenes": {}
 })";
 
-constexpr std::string_view ROBOT = R"({
-  "bounds": [-20, 0, 60, 100],
-  "bones": [{"name": "root", "parent": -1}, {"name": "hand", "parent": 0, "x": 50, "scaleX": 2}],
-  "slots": [{"name": "eyes", "bone": 0, "attachment": "open"}, {"name": "ice", "bone": 1, "attachment": null}],
-  "skins": {
-    "default": {"eyes": {"open": {"picture": "small"}, "shut": {"picture": "small"}}, "ice": {"ice": {"picture": "small"}}},
-    "giant": {"eyes": {"open": {"picture": "big"}}}
-  },
-  "clips": {
-    "1": {"duration": 1, "bones": {"root": {"y": [[0, 10, 1]]}}},
-    "walk": {"duration": 1, "bones": {"root": {"x": [[0, 0, 1], [1, 60, 1]]}}, "events": [[0, "left"], [0.5, "right"]]},
-    "spin": {"duration": 1, "bones": {"root": {"rotation": [[0, 0, 1], [1, 720, 1]]}}},
-    "reach": {"duration": 1, "bones": {"hand": {"x": [[0.25, 10, 0], [0.75, 30, 1]], "scaleX": [[0, 3, 1]]}}},
-    "wink": {"duration": 1, "slots": {"eyes": {"attachment": [[0.25, "shut"], [0.75, null]]}}}
-  }
-})";
+// A figure as the bake writes it, from figures.json.
+std::string Figure(std::string_view name) { return *Files::Read(std::filesystem::path(TEST_FIGURES) / name += ".rig"); }
 
 class SkeletonTest : public EngineTest {
  protected:
   SkeletonTest() {
     options.resourceFolder = options.playerDataFolder;
     Files::Write(options.resourceFolder / "index.json", INDEX);
-    Files::Write(options.resourceFolder / "robot_SkeletonData.json.zst", Packed(ROBOT));
+    Files::Write(options.resourceFolder / "robot_SkeletonData.rig.zst", Packed(Figure("robot")));
     Restart();
     robot = Build("{name: Robot, SkeletonAnimation: {data: robot}}")->Get<SkeletonAnimation>();
     robot->onEvent.Add(this, [this](const std::string& name) { heard.push_back(name); });
@@ -219,6 +206,32 @@ TEST_F(SkeletonTest, AMissingClipIsNamedAndLeavesTheTrackAlone) {
   EXPECT_THAT([this] { robot->Play("fly"); }, testing::ThrowsMessage<EngineError>(HasSubstr("no animation \"fly\"")));
   EXPECT_THROW(robot->Play(1, SkeletonAnimation::TRACKS), EngineError);
   EXPECT_TRUE(robot->IsPlaying(1));
+}
+
+TEST_F(SkeletonTest, ADamagedFigureIsRefusedWithItsNameAndWhatIsWrong) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"child_before_parent", "an index is out of range"},
+      {"slot_on_no_bone", "an index is out of range"},
+      {"unknown_ease", "an ease is unknown"},
+      {"endless_clip", "a number is not finite"},
+      {"missing_picture", "no picture nowhere"},
+  };
+  for (const auto& [name, fault] : cases) {
+    EXPECT_THAT([figure = std::string(name)] { return Rig(figure, Figure(figure)); },
+                testing::ThrowsMessage<EngineError>(testing::AllOf(HasSubstr(name), HasSubstr(fault))));
+  }
+}
+
+TEST_F(SkeletonTest, AFigureCutShortRunOnOrOfAnotherKindIsRefused) {
+  const std::string robot = Figure("robot");
+  const auto refused = [](std::string_view fault) {
+    return testing::ThrowsMessage<EngineError>(HasSubstr(fmt::format("robot is damaged: {}", fault)));
+  };
+  for (std::size_t length = 0; length < robot.size(); ++length) {
+    EXPECT_THAT([&] { return Rig("robot", std::string_view(robot).substr(0, length)); }, refused("")) << length;
+  }
+  EXPECT_THAT([&] { return Rig("robot", robot + '\0'); }, refused("more follows the figure"));
+  EXPECT_THAT([&] { return Rig("robot", "{" + robot.substr(1)); }, refused("it is not a figure"));
 }
 
 using BakedFiguresTest = EngineTest;

@@ -9,6 +9,7 @@ from ..raster import Picture
 from .export import Export
 from .figure import Figure
 from .painter import Painter
+from .rig_file import pack
 from .shelf import Shelf
 
 _CODE = code_digest("skeleton/*.py", "library.py", "packing.py", "svg.py", "raster.py")
@@ -25,7 +26,7 @@ def run(bake):
         folder = bake.cache.entry(key, lambda draft: _write(bake, figure, draft))
         where = Where(figure.file)
         path = figure.owner.path_of(figure.file).removesuffix(".yaml")
-        bake.output.link(f"{path}_SkeletonData.json.zst", folder / "skeleton.zst", where)
+        bake.output.link(f"{path}_SkeletonData.rig.zst", folder / "skeleton.zst", where)
         for fields in json.loads((folder / "pictures.json").read_bytes()):
             picture = Picture(**fields | {"where": where})
             if picture.box:
@@ -37,6 +38,6 @@ def run(bake):
 
 def _write(bake, figure, folder):
     export = Export(figure, Painter(bake, figure))
-    write_packed(folder / "skeleton.zst", json.dumps(export.data, separators=(",", ":")).encode())
+    write_packed(folder / "skeleton.zst", pack(export.data))
     pictures = [picture._replace(where=None)._asdict() for picture in export.pictures.values()]
     (folder / "pictures.json").write_text(json.dumps(pictures))

@@ -1,0 +1,96 @@
+"""The real game, started in a window of the X display for as long as a `with` lasts and followed by its log, and a
+connection of our own to that display."""
+
+import ctypes
+import os
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+TIME_LIMIT = 120  # seconds, for a line to come
+
+
+class Game:
+    def __init__(self, program, folder, options=(), environment=None):
+        self.log = Path(folder, "log")
+        environment = {**os.environ, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11", **(environment or {})}
+        with self.log.open("w") as output:
+            self.process = subprocess.Popen([program, "--verbose", "--data-dir", folder, *options],
+                                            stderr=output,
+                                            env=environment)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+
+    def lines(self):
+        return self.log.read_text().splitlines()
+
+    def until(self, line):
+        deadline = time.monotonic() + TIME_LIMIT
+        while line not in self.log.read_text():
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                sys.exit(f"the game never logged {line!r}:\n{self.log.read_text()}")
+            time.sleep(0.2)
+
+
+class Display:
+    """The X display through Xlib: windows of our own, and the windows that are mapped on it."""
+
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY = 1 << 19
+    EVENT_SIZE = 192
+
+    def __init__(self):
+        x11 = self.x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3
+        x11.XCreateSimpleWindow.argtypes += [ctypes.c_ulong] * 2
+        for function in (x11.XMapRaised, x11.XDestroyWindow):
+            function.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XPending.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            sys.exit("cannot reach the X display")
+        self.root = x11.XDefaultRootWindow(self.display)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.x11.XCloseDisplay(self.display)
+
+    def cover(self, x, y, width, height):
+        """A white window of our own, shown over the others."""
+        window = self.x11.XCreateSimpleWindow(self.display, self.root, x, y, width, height, 0, 0, 0xFFFFFF)
+        self.x11.XMapRaised(self.display, window)
+        self.x11.XSync(self.display, 0)
+        return window
+
+    def destroy(self, window):
+        self.x11.XDestroyWindow(self.display, window)
+        self.x11.XSync(self.display, 0)
+
+    def watch_maps(self):
+        self.x11.XSelectInput(self.display, self.root, self.SUBSTRUCTURE_NOTIFY)
+        self.x11.XSync(self.display, 0)
+
+    def maps(self):
+        """How many windows were mapped on the screen since the last call, once watched."""
+        self.x11.XSync(self.display, 0)
+        count, event = 0, ctypes.create_string_buffer(self.EVENT_SIZE)
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, event)
+            count += int.from_bytes(event.raw[:4], sys.byteorder) == self.MAP_NOTIFY
+        return count
