@@ -45,7 +45,7 @@ std::uint64_t KeyOf(const DrawList::State& state, std::span<const DrawList::Vert
 }
 
 bool IsSame(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
 
 }  // namespace
