@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/base/fault.h"
 #include "engine/base/heap.h"
@@ -26,21 +25,6 @@ constexpr glm::ivec2 SMALLEST_SIZE{320, 180};
 [[noreturn]] void Fail(std::string_view what) {
   const std::string_view why = SDL_GetError();
   throw EngineError(why.empty() ? std::string(what) : fmt::format("{}: {}", what, why));
-}
-
-// A row of the processor's frame, red in the low byte, in the window's pixels. Displays mostly take blue in the low
-// byte, which is quicker swapped here than through SDL's converter for any two formats; the others go through it.
-void ShowRow(const std::uint32_t* pixels, int width, Uint32 format, std::uint8_t* to, int pitch) {
-  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, format, to, pitch);
-    return;
-  }
-  const std::uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xff000000 : 0;  // as SDL converts it
-  for (int x = 0; x < width; ++x) {
-    const std::uint32_t pixel = pixels[x];
-    const std::uint32_t shown = (pixel & alpha) | (pixel & 0xff00) | (pixel & 0xff) << 16 | (pixel >> 16 & 0xff);
-    std::memcpy(to + 4 * static_cast<std::ptrdiff_t>(x), &shown, sizeof shown);
-  }
 }
 
 // The largest 16:9 rectangle, centred.
@@ -307,7 +291,8 @@ void Window::ShowProcessorFrame() {
       auto* to = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::ptrdiff_t>(viewport.y + viewport.height - 1 - row) * surface->pitch +
                  static_cast<std::ptrdiff_t>(viewport.x + x) * bytes;
-      ShowRow(frame.Row(row) + x, width, surface->format->format, to, surface->pitch);
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, frame.Row(row) + x, width * 4, surface->format->format, to,
+                        surface->pitch);
     }
     shown.push_back({viewport.x + x, viewport.y + viewport.height - y - height, width, height});
   }
