@@ -83,7 +83,7 @@ class Recogniser:
         return self._processor.batch_decode(ids, skip_special_tokens=True)[0].strip()
 
 
-def items(data, language, content, owners):
+def items(data, language, content, owners, part="all"):
     """(speaker, names, text, samples) to transcribe: long lines alone, and each speaker's cries together."""
     cries = {}
     for owner, line in spoken_lines(content):
@@ -92,11 +92,12 @@ def items(data, language, content, owners):
         samples = load(data / "Sounds" / owner.name / f"{line.name}.ogg")
         name = f"{owner.name}/{line.name}"
         if len(samples) >= SHORT * RATE:
-            yield line.delivery.speaker, [name], line.text, samples
+            if part != "cries":
+                yield line.delivery.speaker, [name], line.text, samples
         else:
             cries.setdefault(line.delivery.speaker, []).append((name, line.text, samples))
     gap = np.zeros(int(GAP * RATE), np.float32)
-    for speaker, found in cries.items():
+    for speaker, found in cries.items() if part != "lines" else ():
         sequences = [[]]
         for cry in found:
             if sum(len(samples) + len(gap) for _, _, samples in sequences[-1] + [cry]) > LONGEST_SEQUENCE * RATE:
@@ -110,7 +111,7 @@ def items(data, language, content, owners):
 def measure(arguments):
     recognise = Recogniser(arguments.model, arguments.threads)
     results = []
-    found = items(arguments.data, arguments.language, arguments.content, arguments.owners or ["*"])
+    found = items(arguments.data, arguments.language, arguments.content, arguments.owners or ["*"], arguments.part)
     for speaker, names, text, samples in found:
         wanted = normalise(text, arguments.language)
         heard = recognise(samples, arguments.language, wanted)
@@ -164,6 +165,8 @@ def main():
     run.add_argument("--content", type=Path, default=Path(__file__).resolve().parents[2] / "content")
     run.add_argument("--model", default="openai/whisper-small")
     run.add_argument("--threads", type=int, default=2)
+    run.add_argument("--part", choices=["all", "lines", "cries"], default="all", help="the lines of a second or "
+                     "more, the shorter cries, or both")
     run.add_argument("--owners", action="append", help="only these owners (globs), to share the work among runs; "
                      "the table reads their files as one")
     run.set_defaults(do=measure)
