@@ -14,8 +14,10 @@ class MeasureTest(unittest.TestCase):
             ("열쇠 세 개를 모아요. 그리고 동굴로 가요!", "kr", "열쇠세개를모아요그리고동굴로가요"),
             (unicodedata.normalize("NFD", "톡톡 눌러요!"), "kr", "톡톡눌러요"),
             ("3 2 1 발사!", "kr", "삼이일발사"),
+            ("10 12 2027", "kr", "십십이이천이십칠"),
             ("Three, two, one! Lift off!", "en", "threetwooneliftoff"),
             ("3, 2, 1!", "en", "threetwoone"),
+            ("10 heroes, 42", "en", "tenheroesfortytwo"),
             ("Ha-ha! It's me.", "en", "hahaitsme"),
         ]:
             with self.subTest(text):

@@ -25,16 +25,39 @@ GAP = 0.5
 LONGEST_SEQUENCE = 25  # seconds the recogniser hears at once
 LONGEST_ANSWER = 440  # tokens
 WHISPER = {"kr": "korean", "en": "english"}
-_KOREAN_NUMBERS = dict(zip("0123456789", ["영", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"]))
-_ENGLISH_NUMBERS = dict(zip("0123456789", "zero one two three four five six seven eight nine".split()))
+_KOREAN_DIGITS = ["", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"]
+_ENGLISH_NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+                    "sixteen seventeen eighteen nineteen").split()
+_ENGLISH_TENS = "_ _ twenty thirty forty fifty sixty seventy eighty ninety".split()
+
+
+def _korean_number(number):
+    """Numbers under 10000 as the recogniser's digits are read: in Sino-Korean."""
+    if number == 0:
+        return "영"
+    words = ""
+    for place, unit in ((1000, "천"), (100, "백"), (10, "십"), (1, "")):
+        digit = number // place % 10
+        if digit:
+            words += ("" if digit == 1 and unit else _KOREAN_DIGITS[digit]) + unit
+    return words
+
+
+def _english_number(number):
+    """Numbers under 100 as words; longer ones digit by digit."""
+    if number < 20:
+        return _ENGLISH_NUMBERS[number]
+    if number < 100:
+        return _ENGLISH_TENS[number // 10] + (_ENGLISH_NUMBERS[number % 10] if number % 10 else "")
+    return "".join(_ENGLISH_NUMBERS[int(digit)] for digit in str(number))
 
 
 def normalise(text, language):
     """The characters that are compared."""
     if language == "kr":
-        text = unicodedata.normalize("NFC", re.sub(r"\d", lambda digit: _KOREAN_NUMBERS[digit[0]], text))
+        text = unicodedata.normalize("NFC", re.sub(r"\d{1,4}", lambda digits: _korean_number(int(digits[0])), text))
         return "".join(re.findall("[가-힣]", text))
-    text = re.sub(r"\d", lambda digit: f" {_ENGLISH_NUMBERS[digit[0]]} ", text.lower())
+    text = re.sub(r"\d+", lambda digits: f" {_english_number(int(digits[0]))} ", text.lower())
     return "".join(re.findall("[a-z]", text))
 
 
@@ -146,6 +169,14 @@ def table(arguments):
         cells = [[result for result in run["results"] if result["speaker"] == speaker] for run in runs]
         print(f"| {speaker} | " + " | ".join(f"{100 * rate(cell):.1f} %" if cell else "" for cell in cells) + " |")
     print("| all | " + " | ".join(f"{100 * rate(run['results']):.1f} %" for run in runs) + " |")
+    # A voice may make a line shorter than a second that another makes longer, so speakers are compared whole too.
+    print("\n| speaker, lines and cries | " + " | ".join(labels) + " |")
+    print("|---" * (len(runs) + 1) + "|")
+    for speaker in sorted({speaker.removesuffix(" cries") for speaker in speakers}):
+        cells = [[result for result in run["results"] if result["speaker"].removesuffix(" cries") == speaker]
+                 for run in runs]
+        print(f"| {speaker} | " + " | ".join(f"{100 * rate(cell):.1f} %"
+                                            if cell else "" for cell in cells) + " |")
     for label, run in zip(labels, runs):
         worst = sorted(run["results"], key=lambda result: -result["edits"] / max(1, result["characters"]))
         print(f"\nWorst in {label}:")
