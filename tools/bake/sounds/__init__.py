@@ -1,13 +1,14 @@
 """The stage for voices, effects and music: Ogg recordings, and a sound sheet for each owner."""
 
 import json
+import sys
 from functools import partial
 from typing import Callable, NamedTuple
 
 from ..cache import code_digest, digest
 from ..errors import BakeError, Where
 from ..owners import COMMON
-from . import audio, effects, music, sources, voices
+from . import audio, effects, music, recorded, sources, voices
 
 LINES_PER_BATCH = 24
 _OGG, _LENGTH = "sound.ogg", "seconds"
@@ -28,10 +29,16 @@ class Recording(NamedTuple):
     line: tuple = None  # (text, delivery), where a synthesiser must speak first
 
 
-def _plan_speech(path, key, variant, replacements):
+def _plan_speech(path, key, variant, replacements, manifest, unrecorded):
     for language, text in variant.texts.items():
         name = f"{path}.{language}"
-        file = replacements.pop(name.rpartition("/")[2], None)
+        line = recorded.Line(name.rpartition("/")[2], language, text, variant.delivery, variant.where)
+        file = replacements.pop(line.name, None)
+        entry = manifest.get(line.name)
+        if file and entry and not recorded.is_fresh(entry, line, file):
+            file = None
+        if not file and language in recorded.LANGUAGES:
+            unrecorded.append(name.partition("/")[2])
         cache_key = digest(_CODE[sources.NARRATION], key, language, file or text, repr(variant.delivery))
         if file:
             write = partial(voices.write_recorded, key, variant.delivery, file)
@@ -41,24 +48,25 @@ def _plan_speech(path, key, variant, replacements):
             yield Recording(name, variant.where, cache_key, write, language, (text, variant.delivery))
 
 
-def _plan_variant(path, sound, variant, replacements):
+def _plan_variant(path, sound, variant, replacements, manifest, unrecorded):
     if sound.kind == sources.NARRATION:
-        return list(_plan_speech(path, sound.key, variant, replacements))
+        return list(_plan_speech(path, sound.key, variant, replacements, manifest, unrecorded))
     if sound.kind == sources.MUSIC:
         return [Recording(path, sound.where, digest(_CODE[sound.kind], variant), partial(music.write, variant))]
     cache_key = digest(_CODE[sound.kind], repr(variant), sound.level)
     return [Recording(path, sound.where, cache_key, partial(effects.write, variant, sound.level))]
 
 
-def _plan_owner(bake, owner, sounds):
-    """Writes the owner's sheet and returns the recordings that it names."""
-    replacements = sources.other_files(owner)
+def _plan_owner(bake, owner, sounds, unrecorded):
+    """Writes the owner's sheet and returns the recordings that it names. Adds the lines that a speech model should
+    have recorded but has not, or not from what they say now, to `unrecorded`."""
+    replacements, manifest = sources.other_files(owner), recorded.read_manifest(owner)
     sheet, recordings = ["soundSourceList:" if sounds else "soundSourceList: []"], []
     for sound in sounds:
         sheet += [f"  - key: {json.dumps(sound.key)}", f"    soundType: {sound.kind}", "    clipDatas:"]
         for number, variant in enumerate(sound.variants, 1):
-            path = f"Sounds/{owner.name}/{sound.key}" + (f".{number}" if len(sound.variants) > 1 else "")
-            clips = _plan_variant(path, sound, variant, replacements)
+            path = f"Sounds/{owner.name}/{recorded.stem(sound.key, number, len(sound.variants))}"
+            clips = _plan_variant(path, sound, variant, replacements, manifest, unrecorded)
             sheet.append("      - " + json.dumps({_CLIP_FIELDS[clip.language]: clip.path for clip in clips}))
             recordings += clips
     for file in replacements.values():
@@ -94,15 +102,23 @@ def _batches(recordings):
     return batches
 
 
+def _report(unrecorded):
+    if unrecorded:
+        shown = ", ".join(unrecorded[:8]) + (f" and {len(unrecorded) - 8} more" if len(unrecorded) > 8 else "")
+        print(f"  sounds: synthesised {len(unrecorded)} lines that have no fresh recording ({shown}); "
+              f"{recorded.RECORD_COMMAND} records them", file=sys.stderr)
+
+
 def run(bake):
-    common, recordings = [], []
+    common, recordings, unrecorded = [], [], []
     for owner in sorted(bake.owners, key=lambda owner: owner.name != COMMON):
         if (owner.folder / "Sounds").is_dir():
             sounds = sources.read_sounds(owner, common)
-            recordings += _plan_owner(bake, owner, sounds)
+            recordings += _plan_owner(bake, owner, sounds, unrecorded)
             if owner.name == COMMON:
                 common = sounds
 
+    _report(unrecorded)
     missing = [recording for recording in recordings if not bake.cache.has(recording.cache_key)]
     bake.map("sounds", partial(_make_batch, bake.cache), _batches(missing))
     for recording in recordings:

@@ -9,6 +9,7 @@ from . import effects, script
 SCRIPT = "Sounds/voices.txt"
 EFFECTS = "Sounds/effects.txt"
 TUNES = "Sounds/*.abc"
+MANIFEST = "Sounds/recordings.json"  # what recorded lines were made from
 
 MUSIC, NARRATION, EFFECT = "Bgm", "Narration", "Effect"
 
@@ -47,5 +48,5 @@ def read_sounds(owner, common):
 
 def other_files(owner):
     """The rest of the folder, by name without extension: recordings that replace spoken lines."""
-    known = {file for pattern in (SCRIPT, EFFECTS, TUNES) for file in owner.files(pattern)}
+    known = {file for pattern in (SCRIPT, EFFECTS, TUNES, MANIFEST) for file in owner.files(pattern)}
     return {file.stem: file for file in owner.files("Sounds/[!.]*") if file not in known}

@@ -19,6 +19,7 @@ NARRATION_DB = -16.0  # heard 3 dB lower: narration plays at volume 0.7
 CRY_DB = -20.0  # keys that begin with eff_ play at full volume
 FILE_RATE = 22050
 QUALITY = 0
+DECODED_PEAK_DB = -1.0
 MOST_HURRY = 1.3  # faster than this, a small child no longer follows
 KOREAN_WORDS_PER_MINUTE = 170
 ENGLISH_PACE = 0.88
@@ -41,8 +42,8 @@ MOODS = {
 _PLAIN = ((0,), 0, 1.0)
 _QUAVER_HERTZ = 7
 
-# Words that festival would say wrongly, as syllables with their stress.
-_PRONUNCIATIONS = {
+# Words that festival and the speech model would say wrongly, as syllables with their stress.
+PRONUNCIATIONS = {
     "nuvaki": "n uw 0, v aa 1, k iy 0", "blimo": "b l iy 1, m ow 0", "gumo": "g uw 1, m ow 0",
     "surri": "s uw 1, r iy 0", "woohoo": "w uw 1, hh uw 1", "hiyah": "hh ay 1, y aa 1", "hmm": "hh ah m 1",
     "brr": "b er 1", "aww": "aa 1", "ufo": "y uw 1, eh f 0, ow 1", "wheee": "w iy 1, iy 0", "waah": "w aa 1, aa 0",
@@ -94,7 +95,7 @@ def _lexicon_entry(word, sounds):
 
 def _speak_english(lines, folder):
     program = ["(voice_cmu_us_slt_arctic_hts)", "(set! base hts_engine_params)"]
-    program += [_lexicon_entry(word, sounds) for word, sounds in _PRONUNCIATIONS.items()]
+    program += [_lexicon_entry(word, sounds) for word, sounds in PRONUNCIATIONS.items()]
     for text, delivery, target in lines:
         words = re.sub(r'["\\]', "", text)
         pace = delivery.synthesiser_pace() * (ENGLISH_PACE if len(words.split()) > 2 else ENGLISH_CRY_PACE)
@@ -119,7 +120,9 @@ def _speak_korean(lines, folder):
         audio.run(command, text.encode())
 
 
-def _in_character(samples, delivery):
+def in_character(samples, delivery):
+    """Gives a synthesiser's or a speech model's plain voice the speaker's size and the mood's tune."""
+    samples = audio.trim(samples)
     contour, quaver, _ = MOODS.get(delivery.mood, _PLAIN)
     index = np.arange(len(samples))
     semitones = SPEAKERS[delivery.speaker][0] + np.interp(index, np.linspace(0, len(samples), len(contour)), contour)
@@ -134,7 +137,7 @@ def speak(language, lines):
         folder = Path(name)
         targets = [(text, delivery, folder / f"{index}.wav") for index, (text, delivery) in enumerate(lines)]
         {"kr": _speak_korean, "en": _speak_english}[language](targets, folder)
-        return [_in_character(audio.trim(audio.read(target)), delivery) for _, delivery, target in targets]
+        return [in_character(audio.read(target), delivery) for _, delivery, target in targets]
 
 
 def _finish(samples, key, delivery):
@@ -152,7 +155,17 @@ def _finish(samples, key, delivery):
 
 
 def write(key, delivery, speech, target):
-    return audio.write_ogg(target, _finish(speech, key, delivery), QUALITY, FILE_RATE)
+    """Encodes the line, and again more softly while the encoder's overshoot would clip it where it is decoded. A
+    clipped peak reads lower than it is, so each try may have to soften it a little more."""
+    samples = _finish(speech, key, delivery)
+    seconds = audio.write_ogg(target, samples, QUALITY, FILE_RATE)
+    for _ in range(4):
+        overshoot = np.abs(audio.read(target)).max() / audio.gain(DECODED_PEAK_DB)
+        if overshoot <= 1:
+            break
+        samples = samples / overshoot
+        audio.write_ogg(target, samples, QUALITY, FILE_RATE)
+    return seconds
 
 
 def write_recorded(key, delivery, file, target):
