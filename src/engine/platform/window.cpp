@@ -15,6 +15,7 @@
 #include "engine/platform/pointer_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_painter.h"
+#include "engine/render/raster.h"
 #include "engine/render/software_painter.h"
 
 namespace {
@@ -150,7 +151,10 @@ bool DriverUsesProcessor() {
 
 struct Window::Parts {
   explicit Parts(const WindowOptions& options) : video(options.offscreen) {
-    if (options.painting == Painting::DRIVER || (options.painting == Painting::CHOSEN && HasGraphicsCard())) {
+    // Where the choice is free, a graphics card draws, or else the game's own painter; but on a processor without
+    // vector lanes a driver that draws with the processor is the faster.
+    const bool isFree = options.painting == Painting::CHOSEN;
+    if (options.painting == Painting::DRIVER || (isFree && (HasGraphicsCard() || !Raster::HasVectorLanes()))) {
       try {
         StartDriver(options);
       } catch (const EngineError& error) {
@@ -172,11 +176,12 @@ struct Window::Parts {
     SDL_ShowWindow(window.get());
   }
 
-  // Leaves the painter empty when a driver that draws with the processor was found where the choice was free.
+  // Leaves the painter empty when a driver that draws with the processor was found where the choice was free and
+  // the processor has vector lanes of its own.
   void StartDriver(const WindowOptions& options) {
     window.reset(Open(options, true));
     context.reset(CreateContext(window.get()));
-    if (options.painting == Painting::CHOSEN && DriverUsesProcessor()) {
+    if (options.painting == Painting::CHOSEN && Raster::HasVectorLanes() && DriverUsesProcessor()) {
       context.reset();
       window.reset();
       return;

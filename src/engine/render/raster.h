@@ -22,6 +22,10 @@ class Raster {
   // (SCALAR_SPANS), which draw the same pixels.
   explicit Raster(const SpanFunctions& spans = NATIVE_SPANS) : _spans(&spans) {}
 
+  // Whether the processor's own lanes are vectors. Without them the pixel code works on plain integers, and a
+  // driver that draws with the processor draws faster.
+  static bool HasVectorLanes();
+
   // Premultiplied colour, red in the low byte, row 0 at the bottom.
   struct Image {
     const std::uint32_t* texels = nullptr;

@@ -271,4 +271,12 @@ void MarkSpan(std::uint8_t* masks, std::uint8_t layers, const Triangle& triangle
 extern const SpanFunctions SCALAR_SPANS{DrawSpan, FillSpan, PutSpan, MarkSpan};
 #else
 extern const SpanFunctions NATIVE_SPANS{DrawSpan, FillSpan, PutSpan, MarkSpan};
+
+bool Raster::HasVectorLanes() {
+#if defined(LANES_SSE2) || defined(LANES_NEON)
+  return true;
+#else
+  return false;
+#endif
+}
 #endif
