@@ -44,6 +44,9 @@ std::uint64_t KeyOf(const DrawList::State& state, std::span<const DrawList::Vert
   return key;
 }
 
+// The columns of tiles that a width of pixels reaches into.
+int TileColumns(int width) { return (width + Damage::TILE - 1) / Damage::TILE; }
+
 bool IsSame(std::span<const DrawList::Vertex> a, std::span<const DrawList::Vertex> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
 }
@@ -216,34 +219,33 @@ void SoftwarePainter::FindKeptLayers(std::span<const DrawList::Batch> pictures, 
   if (under > 0 && cache.pixels.empty()) {
     const glm::ivec2 size = _frame.Size();
     cache.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
-    cache.kept.assign(static_cast<std::size_t>(size.y) * ((size.x + Damage::TILE - 1) / Damage::TILE), 0);
+    cache.kept.assign(static_cast<std::size_t>(size.y) * TileColumns(size.x), 0);
   }
 }
 
-// Whether every row of the part is kept in every column of tiles that it covers; with `marks`, marks them so.
-bool SoftwarePainter::LayerCache::Covers(PixelRect part, glm::ivec2 size, bool marks) {
-  const int columns = (size.x + Damage::TILE - 1) / Damage::TILE;
-  int first = part.x / Damage::TILE, end = (part.x + part.width + Damage::TILE - 1) / Damage::TILE;
-  if (marks) {  // only the columns that the part covers whole
-    first = (part.x + Damage::TILE - 1) / Damage::TILE;
-    end = part.x + part.width >= size.x ? columns : (part.x + part.width) / Damage::TILE;
-  }
+bool SoftwarePainter::LayerCache::Covers(PixelRect part, glm::ivec2 size) const {
+  const int columns = TileColumns(size.x);
+  const int first = part.x / Damage::TILE, end = TileColumns(part.x + part.width);
   for (int y = part.y; y < part.y + part.height; ++y) {
     for (int column = first; column < end; ++column) {
-      std::uint8_t& isKept = kept[static_cast<std::size_t>(y) * columns + column];
-      if (marks) {
-        isKept = 1;
-      } else if (!isKept) {
-        return false;
-      }
+      if (!kept[static_cast<std::size_t>(y) * columns + column]) return false;
     }
   }
   return true;
 }
 
+void SoftwarePainter::LayerCache::Mark(PixelRect part, glm::ivec2 size) {
+  const int columns = TileColumns(size.x);
+  const int first = TileColumns(part.x);
+  const int end = part.x + part.width >= size.x ? columns : (part.x + part.width) / Damage::TILE;
+  for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int column = first; column < end; ++column) kept[static_cast<std::size_t>(y) * columns + column] = 1;
+  }
+}
+
 std::size_t SoftwarePainter::PutKeptLayers(PixelRect part, std::size_t from) {
   LayerCache& cache = _layerCache;
-  if (cache.vertices <= from || cache.pixels.empty() || !cache.Covers(part, _frame.Size(), false)) return 0;
+  if (cache.vertices <= from || cache.pixels.empty() || !cache.Covers(part, _frame.Size())) return 0;
   _frame.CopyFrom(part, cache.pixels);
   return cache.vertices;
 }
@@ -252,7 +254,7 @@ std::size_t SoftwarePainter::LayersToKeep() const { return _layerCache.pixels.em
 
 void SoftwarePainter::KeepLayers(PixelRect part) {
   _frame.CopyTo(part, _layerCache.pixels);
-  _layerCache.Covers(part, _frame.Size(), true);
+  _layerCache.Mark(part, _frame.Size());
 }
 
 void SoftwarePainter::DrawParts(std::span<const PixelRect> parts, const std::function<void(PixelRect)>& draw) {

@@ -84,7 +84,10 @@ class SoftwarePainter final : public Painter {
     std::size_t vertices = 0;  // of the batches in order, that it holds now
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint8_t> kept;  // for each row of pixels and column of tiles, whether they are kept
-    bool Covers(PixelRect part, glm::ivec2 size, bool marks);
+    // Whether every row of the part is kept in every column of tiles that it touches.
+    bool Covers(PixelRect part, glm::ivec2 size) const;
+    // Marks the part's rows as kept in the columns of tiles that it covers whole.
+    void Mark(PixelRect part, glm::ivec2 size);
   };
   LayerCache _layerCache;
   Raster _frame;
