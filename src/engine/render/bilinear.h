@@ -38,14 +38,18 @@ struct Texels {
 }
 
 // The picture between the four texels nearest to each of two pixels, 16 bits a channel: across first, then
-// up, each rounded, as shaders sample.
-[[gnu::always_inline]] inline Lanes Bilinear(const Texels& texels, const Footprint& a, const Footprint& b) {
-  const Lanes across = Lanes::Channels(static_cast<std::uint16_t>(a.across), static_cast<std::uint16_t>(b.across));
-  const Lanes up = Lanes::Channels(static_cast<std::uint16_t>(a.up), static_cast<std::uint16_t>(b.up));
+// up, each rounded, as shaders sample. The weights of the second column and row of each, as Lanes::Channels
+// gives them.
+[[gnu::always_inline]] inline Lanes Bilinear(const Texels& texels, Lanes across, Lanes up) {
   const Lanes acrossRest = Lanes::Even(256) - across;
   const Lanes lower = Lerp(texels.lows.WidenLow(), texels.lows.WidenHigh(), acrossRest, across);
   const Lanes upper = Lerp(texels.highs.WidenLow(), texels.highs.WidenHigh(), acrossRest, across);
   return Lerp(lower, upper, Lanes::Even(256) - up, up);
+}
+// With the weights of their footprints.
+[[gnu::always_inline]] inline Lanes Bilinear(const Texels& texels, const Footprint& a, const Footprint& b) {
+  return Bilinear(texels, Lanes::Channels(static_cast<std::uint16_t>(a.across), static_cast<std::uint16_t>(b.across)),
+                  Lanes::Channels(static_cast<std::uint16_t>(a.up), static_cast<std::uint16_t>(b.up)));
 }
 
 }  // namespace raster::LANES_BODY

@@ -61,6 +61,7 @@ class Lanes {
   Lanes ShiftRight() const;
 
  private:
+  friend class PairSteps;
 #if defined(LANES_SSE2)
   explicit Lanes(__m128i lanes) : _lanes(lanes) {}
   __m128i _lanes = _mm_setzero_si128();
@@ -79,6 +80,35 @@ class Lanes {
     return {operation(_low, other._low), operation(_high, other._high)};
   }
   std::uint64_t _low = 0, _high = 0;
+#endif
+};
+
+// Where the two pixels of a pair sample a picture that needs no clamping, as the row loop steps them from pair to
+// pair: each coordinate across and up the picture in fixed point, its whole 256ths of a texel in the high 32 bits,
+// less half a texel; and from them the first texel column and row of each pixel, and the bilinear weights of the
+// second ones, in 256ths. For the raster's own use.
+class PairSteps {
+ public:
+  // The first pixel's coordinates, and the step from one pixel to the next.
+  PairSteps(std::int64_t u, std::int64_t uStep, std::int64_t v, std::int64_t vStep);
+
+  struct Places {
+    int columns[2], rows[2];  // of each pixel's first texel
+    Lanes across, up;         // the weights of each pixel's second column and row, as Lanes::Channels gives them
+  };
+  // Of this pair, or of its first pixel twice where that pixel ends the row alone.
+  Places Now(bool isAlone) const;
+  void Next();  // to the next pair
+
+  static constexpr int HALF = 128, WEIGHT_BITS = 8;  // a texel is 256 of the coordinates' whole units
+
+ private:
+#if defined(LANES_SSE2)
+  __m128i _u, _v, _uStep, _vStep;  // two pixels' coordinates in each, and the step from pair to pair
+#elif defined(LANES_NEON)
+  int64x2_t _u, _v, _uStep, _vStep;
+#else
+  std::int64_t _u, _uStep, _v, _vStep;  // of the first pixel, and from pixel to pixel
 #endif
 };
 
@@ -126,6 +156,30 @@ Lanes Lanes::ShiftRight() const {
   return Lanes(_mm_srli_epi16(_lanes, BITS));
 }
 
+inline PairSteps::PairSteps(std::int64_t u, std::int64_t uStep, std::int64_t v, std::int64_t vStep)
+    : _u(_mm_set_epi64x(u + uStep, u)),
+      _v(_mm_set_epi64x(v + vStep, v)),
+      _uStep(_mm_set1_epi64x(2 * uStep)),
+      _vStep(_mm_set1_epi64x(2 * vStep)) {}
+inline PairSteps::Places PairSteps::Now(bool isAlone) const {
+  const __m128i u = isAlone ? _mm_unpacklo_epi64(_u, _u) : _u, v = isAlone ? _mm_unpacklo_epi64(_v, _v) : _v;
+  // The high halves of the four coordinates, u's then v's, less half a texel.
+  const __m128i at =
+      _mm_sub_epi32(_mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(u), _mm_castsi128_ps(v), _MM_SHUFFLE(3, 1, 3, 1))),
+                    _mm_set1_epi32(HALF));
+  const __m128i firsts = _mm_srai_epi32(at, WEIGHT_BITS);
+  const __m128i weights = _mm_and_si128(at, _mm_set1_epi32((1 << WEIGHT_BITS) - 1));
+  const __m128i paired = _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
+  return {{_mm_cvtsi128_si32(firsts), _mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 1))},
+          {_mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 2)), _mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 3))},
+          Lanes(_mm_shuffle_epi32(paired, _MM_SHUFFLE(1, 1, 0, 0))),
+          Lanes(_mm_shuffle_epi32(paired, _MM_SHUFFLE(3, 3, 2, 2)))};
+}
+inline void PairSteps::Next() {
+  _u = _mm_add_epi64(_u, _uStep);
+  _v = _mm_add_epi64(_v, _vStep);
+}
+
 #elif defined(LANES_NEON)
 
 inline Lanes Lanes::Pixels(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth) {
@@ -168,6 +222,27 @@ inline Lanes Lanes::operator*(Lanes other) const { return OfWords(vmulq_u16(Word
 template <int BITS>
 Lanes Lanes::ShiftRight() const {
   return OfWords(vshrq_n_u16(Words(), BITS));
+}
+
+inline PairSteps::PairSteps(std::int64_t u, std::int64_t uStep, std::int64_t v, std::int64_t vStep)
+    : _u(vcombine_s64(vdup_n_s64(u), vdup_n_s64(u + uStep))),
+      _v(vcombine_s64(vdup_n_s64(v), vdup_n_s64(v + vStep))),
+      _uStep(vdupq_n_s64(2 * uStep)),
+      _vStep(vdupq_n_s64(2 * vStep)) {}
+inline PairSteps::Places PairSteps::Now(bool isAlone) const {
+  const int64x2_t u = isAlone ? vdupq_laneq_s64(_u, 0) : _u, v = isAlone ? vdupq_laneq_s64(_v, 0) : _v;
+  // The high halves of the four coordinates, u's then v's, less half a texel.
+  const int32x4_t at = vsubq_s32(vcombine_s32(vshrn_n_s64(u, 32), vshrn_n_s64(v, 32)), vdupq_n_s32(HALF));
+  const int32x4_t firsts = vshrq_n_s32(at, WEIGHT_BITS);
+  const uint16x4_t weights = vmovn_u32(vandq_u32(vreinterpretq_u32_s32(at), vdupq_n_u32((1 << WEIGHT_BITS) - 1)));
+  return {{vgetq_lane_s32(firsts, 0), vgetq_lane_s32(firsts, 1)},
+          {vgetq_lane_s32(firsts, 2), vgetq_lane_s32(firsts, 3)},
+          Lanes::OfWords(vcombine_u16(vdup_lane_u16(weights, 0), vdup_lane_u16(weights, 1))),
+          Lanes::OfWords(vcombine_u16(vdup_lane_u16(weights, 2), vdup_lane_u16(weights, 3)))};
+}
+inline void PairSteps::Next() {
+  _u = vaddq_s64(_u, _uStep);
+  _v = vaddq_s64(_v, _vStep);
 }
 
 #else
@@ -262,6 +337,29 @@ template <int BITS>
 Lanes Lanes::ShiftRight() const {
   constexpr std::uint64_t KEPT = (0xffffu >> BITS) * ONES;
   return {(_low >> BITS) & KEPT, (_high >> BITS) & KEPT};
+}
+
+inline PairSteps::PairSteps(std::int64_t u, std::int64_t uStep, std::int64_t v, std::int64_t vStep)
+    : _u(u), _uStep(uStep), _v(v), _vStep(vStep) {}
+inline PairSteps::Places PairSteps::Now(bool isAlone) const {
+  Places places{};
+  std::uint16_t across[2], up[2];
+  for (int pixel = 0; pixel < 2; ++pixel) {
+    const int step = isAlone ? 0 : pixel;
+    const int u = static_cast<int>((_u + _uStep * step) >> 32) - HALF;
+    const int v = static_cast<int>((_v + _vStep * step) >> 32) - HALF;
+    places.columns[pixel] = u >> WEIGHT_BITS;
+    places.rows[pixel] = v >> WEIGHT_BITS;
+    across[pixel] = static_cast<std::uint16_t>(u & ((1 << WEIGHT_BITS) - 1));
+    up[pixel] = static_cast<std::uint16_t>(v & ((1 << WEIGHT_BITS) - 1));
+  }
+  places.across = Lanes::Channels(across[0], across[1]);
+  places.up = Lanes::Channels(up[0], up[1]);
+  return places;
+}
+inline void PairSteps::Next() {
+  _u += 2 * _uStep;
+  _v += 2 * _vStep;
 }
 
 #endif

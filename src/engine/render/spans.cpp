@@ -13,6 +13,8 @@ using namespace raster::LANES_BODY;
 
 namespace {
 
+static_assert(PairSteps::HALF == HALF && PairSteps::WEIGHT_BITS == SUBPIXEL_BITS);
+
 constexpr std::uint32_t OPAQUE = 0xff000000;
 constexpr std::uint64_t BOTH_OPAQUE = 0xff000000ff000000;
 
@@ -128,8 +130,12 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
   const Place level = IS_WITHIN && !IS_MASKED && isTintEven
                           ? SteppedPlace(vFixed)
                           : PlaceIn(Fixed(vRow + v.dx * static_cast<float>(from)), image.height);
+  // A picture that needs no clamping and is read across more than one row steps both coordinates of each pair
+  // at once.
+  constexpr bool IS_STEPPED = IS_WITHIN && !IS_LEVEL;
+  PairSteps steps(uFixed, uStep, vFixed, vStep);
   const int count = to - from;
-  for (int x = 0; x < count; x += 2) {
+  for (int x = 0; x < count; x += 2, IS_STEPPED ? steps.Next() : void()) {
     const int pair = std::min(2, count - x);
     bool first = true, second = pair == 2;
     if constexpr (IS_MASKED) {
@@ -138,11 +144,25 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
       if (!first && !second) continue;
     }
     const int next = x + pair - 1;
-    const float centre0 = static_cast<float>(from + x), centre1 = static_cast<float>(from + next);
-    const Footprint a =
-        FootprintOf(image, across(x, uRow + u.dx * centre0), IS_LEVEL ? level : up(x, vRow + v.dx * centre0));
-    const Footprint b =
-        FootprintOf(image, across(next, uRow + u.dx * centre1), IS_LEVEL ? level : up(next, vRow + v.dx * centre1));
+    // The centres of the pair's pixels.
+    const auto centre0 = [&] { return static_cast<float>(from + x); };
+    const auto centre1 = [&] { return static_cast<float>(from + next); };
+    Footprint a, b;
+    Lanes acrossWeights, upWeights;
+    if constexpr (IS_STEPPED) {
+      const PairSteps::Places places = steps.Now(pair == 1);
+      const std::uint32_t *low0 = RowOf(image, places.rows[0]), *low1 = RowOf(image, places.rows[1]);
+      a = {low0, low0 + image.width, places.columns[0], places.columns[0] + 1, 0, 0};
+      b = {low1, low1 + image.width, places.columns[1], places.columns[1] + 1, 0, 0};
+      acrossWeights = places.across;
+      upWeights = places.up;
+    } else {
+      a = FootprintOf(image, across(x, uRow + u.dx * centre0()), IS_LEVEL ? level : up(x, vRow + v.dx * centre0()));
+      b = FootprintOf(image, across(next, uRow + u.dx * centre1()),
+                      IS_LEVEL ? level : up(next, vRow + v.dx * centre1()));
+      acrossWeights = Lanes::Channels(static_cast<std::uint16_t>(a.across), static_cast<std::uint16_t>(b.across));
+      upWeights = Lanes::Channels(static_cast<std::uint16_t>(a.up), static_cast<std::uint16_t>(b.up));
+    }
     // Clamping makes the two columns one only at the picture's edges.
     const bool isAdjacent = IS_WITHIN || (a.second == a.first + 1 && b.second == b.first + 1);
     const Texels texels = isAdjacent ? Texels::Adjacent(a, b) : Texels::Apart(a, b);
@@ -150,10 +170,10 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
       if (!blended) PutPair(&pixels[x], pair, Lanes(), false, first, second);  // in place of what was there
       continue;
     }
-    Lanes colors = Bilinear(texels, a, b);
+    Lanes colors = Bilinear(texels, acrossWeights, upWeights);
     if (isTinted) {
       if (!isTintEven) {
-        tints = Lanes::Pixels(triangle.TintAt(centre0, centreY), triangle.TintAt(centre1, centreY)).WidenLow();
+        tints = Lanes::Pixels(triangle.TintAt(centre0(), centreY), triangle.TintAt(centre1(), centreY)).WidenLow();
       }
       colors = Modulate(colors, tints);
     }
