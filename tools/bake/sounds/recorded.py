@@ -91,7 +91,9 @@ def spoken(text, voice=""):
     return re.sub(r"([A-Za-z]+)([!?.,]*)", word, text)
 
 
-_IPA_WORDS = {british: {word: _ipa(sounds, british) for word, sounds in voices.PRONUNCIATIONS.items()}
+# Besides the words that festival says wrongly too: the British voice says "hooray" as a listener hears "Horry".
+_PRONUNCIATIONS = {**voices.PRONUNCIATIONS, "hooray": "hh uw 0, r ey 1"}
+_IPA_WORDS = {british: {word: _ipa(sounds, british) for word, sounds in _PRONUNCIATIONS.items()}
               for british in (False, True)}
 
 
