@@ -100,3 +100,15 @@ class LevelTest(BakeCase):
         shutil.copy(PROJECT / "tests/bake/bright_speech.ogg", self.content / "shell/Sounds/narr_a.en.ogg")
         self.bake()
         self.assertLess(np.abs(audio.read(self.out / "Sounds/shell/narr_a.en.ogg")).max(), audio.gain(-0.9))
+
+
+class SpokenTest(BakeCase):
+    def test_words_said_wrongly_are_given_as_the_voice_was_taught_its_phonemes(self):
+        # The stress mark before the stressed vowel, as the voices' phonemizer writes it, and each voice's vowels.
+        for voice, text, spoken in [
+            (recorded.LJSPEECH, "Nobody can sleep. Gumo, help!", "Nobody can sleep. [[ɡˈuːmoʊ,]] help!"),
+            (recorded.CORI, "Gumo, help!", "[[ɡˈuːməʊ,]] help!"),
+            (recorded.CORI, "Nuvaki! Woohoo!", "[[nuːvˈɑːkiː!]] [[wˈuːhˈuː!]]"),
+        ]:
+            with self.subTest(spoken):
+                self.assertEqual(recorded.spoken(text, voice), spoken)

@@ -7,6 +7,8 @@ import unittest
 from pathlib import Path
 from unittest import mock
 
+import numpy as np
+
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/voices"))
 
 import record  # noqa: E402
@@ -38,8 +40,8 @@ class RecordTest(unittest.TestCase):
         (self.sounds / "voices.txt").write_text(SCRIPT)
         Tone.spoken = []
 
-    def record(self):
-        arguments = ["record", "--content", str(self.sounds.parents[1]), "--takes", "1"]
+    def record(self, *more):
+        arguments = ["record", "--content", str(self.sounds.parents[1]), "--takes", "1", *more]
         with mock.patch.dict(record.BACKENDS, {model.name: Tone for model in recorded.MODELS.values()}), \
                 mock.patch.object(sys, "argv", arguments), contextlib.redirect_stderr(io.StringIO()) as report:
             record.main()
@@ -68,8 +70,35 @@ class RecordTest(unittest.TestCase):
     def test_a_line_is_spoken_faster_to_fit_its_time(self):
         self.record()
         made = self.manifest()["narr_b.en"]
-        self.assertLess(made["length_scale"], 0.9 / voices.Delivery("gumo", "happy").synthesiser_pace())
+        semitones = recorded.MODELS["en"].cast["gumo"][1]["semitones"]
+        self.assertLess(made["length_scale"], 0.9 / voices.Delivery("gumo", "happy").synthesiser_pace(semitones))
         self.assertLessEqual(made["seconds"], 0.5)
+
+    def test_a_speaker_is_moved_to_the_pitch_that_the_cast_gives_its_voice(self):
+        (self.sounds / "voices.txt").write_text("narr_c | wenzi | 네! | Yes, I will!\n")
+        self.record()
+        samples = audio.read(self.sounds / "narr_c.en.ogg")
+        hertz = np.argmax(np.abs(np.fft.rfft(samples))) * audio.RATE / len(samples)
+        semitones = recorded.MODELS["en"].cast["wenzi"][1]["semitones"]
+        self.assertAlmostEqual(hertz, 300 * audio.ratio(semitones), delta=3)
+
+    def test_a_cry_is_heard_three_times_over_to_choose_its_take(self):
+        heard = []
+
+        class Recogniser:
+            """Hears the first take wrongly, and the next as it is spoken."""
+
+            def __init__(self, model, threads):
+                pass
+
+            def __call__(self, samples, language, expected):
+                heard.append(len(samples) / record.RATE)
+                return " ".join(["Yes, I will!"] * record.CRY_REPEATS) if len(heard) > 1 else "Yes"
+
+        with mock.patch.object(record, "Recogniser", Recogniser):
+            self.record("--only", "shell/narr_b*", "--takes", "3")
+        self.assertEqual(self.manifest()["narr_b.en"]["take"], 2)
+        self.assertGreater(heard[0], 3 * 0.2 + 2 * record.GAP)
 
     def test_a_recording_made_by_hand_is_kept(self):
         audio.run(["sox", "-n", self.sounds / "narr_a.en.wav", "synth", 1, "sine", 200])
@@ -77,3 +106,19 @@ class RecordTest(unittest.TestCase):
         self.assertNotIn("Tap the balloons!", spoken)
         self.assertTrue((self.sounds / "narr_a.en.wav").exists())
         self.assertIn("made by hand", report)
+
+    def test_runs_side_by_side_on_lines_of_one_owner_keep_each_others_recordings(self):
+        self.record("--only", "shell/narr_b*")
+        theirs = self.manifest()["narr_b.en"]
+        (self.sounds / "recordings.json").unlink()
+        # The other run writes its manifest while this one records.
+        speak = Tone.speak
+
+        def speak_while_the_other_run_writes(tone, *arguments):
+            (self.sounds / "recordings.json").write_text(json.dumps({"narr_b.en": theirs}))
+            speak(tone, *arguments)
+
+        with mock.patch.object(Tone, "speak", speak_while_the_other_run_writes):
+            self.record("--only", "shell/narr_a*")
+        self.assertEqual(sorted(self.manifest()), ["narr_a.en", "narr_b.en"])
+        self.assertEqual(self.record()[0], [])

@@ -2,6 +2,7 @@
 owner's manifest. Lines whose recording matches the manifest are left alone, so a second run does nothing."""
 
 import argparse
+import fcntl
 import json
 import sys
 import tempfile
@@ -14,12 +15,13 @@ import numpy as np
 
 from common import ROOT, recorded, spoken_lines
 from bake.sounds import audio, voices
-from measure import Recogniser, edits, normalise, resampled
+from measure import GAP, RATE, SHORT, Recogniser, edits, normalise, resampled
 
 PEAK_DB = -3.0
 FASTEST = 1 / voices.MOST_HURRY  # the least length_scale, relative to the speaker's own
 FIT_TRIES = 3
 RECOGNISER = "openai/whisper-small"
+CRY_REPEATS = 3
 
 
 class Piper:
@@ -51,14 +53,14 @@ BACKENDS = {"rhasspy/piper-voices": Piper}
 def speak(voice, text, delivery, settings, length_scale, folder):
     target = folder / "take.wav"
     voice.speak(text, settings, length_scale, target)
-    return voices.in_character(audio.read(target), delivery)
+    return voices.in_character(audio.read(target), delivery, settings["semitones"])
 
 
 def take(voice, line, folder):
     """The shaped samples, fitted to the line's longest time by the model's own pace, and the pace used."""
     recipe = line.recipe()
     settings = recipe["settings"]
-    own = settings["length_scale"] / line.delivery.synthesiser_pace()
+    own = settings["length_scale"] / line.delivery.synthesiser_pace(settings["semitones"])
     length_scale = own
     for _ in range(FIT_TRIES):
         samples = speak(voice, recipe["spoken"], line.delivery, settings, length_scale, folder)
@@ -79,8 +81,13 @@ def record(voice, line, folder, takes, recognise, recogniser):
         if not recognise:
             return samples, {"take": number, "length_scale": round(length_scale, 4)}
         made = {"take": number, "length_scale": round(length_scale, 4), "chosen_by": recogniser}
-        wanted = normalise(line.text, line.language)
-        heard = recognise(resampled(samples, audio.RATE), line.language, wanted)
+        # Alone, a cry shorter than a second is heard as invented words, so it is heard a few times over with the
+        # gap that the measuring puts between a speaker's cries.
+        times = CRY_REPEATS if audio.seconds(samples) < SHORT else 1
+        heard_as = resampled(samples, audio.RATE)
+        heard_as = np.concatenate([heard_as, np.zeros(int(GAP * RATE), np.float32)] * (times - 1) + [heard_as])
+        wanted = normalise(" ".join([line.text] * times), line.language)
+        heard = recognise(heard_as, line.language, wanted)
         wrong = edits(wanted, normalise(heard, line.language))
         if best is None or wrong < best[0]:
             best = wrong, samples, {**made, "heard": heard}
@@ -119,7 +126,7 @@ def main():
             print(f"{owner.name}/{line.name}: {line.text}")
         return 0
 
-    started, loaded = time.monotonic(), {}
+    started, loaded, made_now = time.monotonic(), {}, {}
     recognise = Recogniser(arguments.recogniser, 2) if arguments.takes > 1 and work else None
     with tempfile.TemporaryDirectory() as name:
         for done, (owner, line, old) in enumerate(work, 1):
@@ -132,32 +139,37 @@ def main():
             if old and old != target:
                 old.unlink()
             seconds = audio.write_ogg(target, samples, recipe["settings"]["quality"], recipe["settings"]["rate"])
-            manifest = owners[owner.folder][1]
-            manifest[line.name] = {"recipe": recipe, **made, "seconds": round(seconds, 3),
-                                   "sha256": recorded.file_digest(target)}
+            made_now.setdefault(owner.folder, {})[line.name] = {
+                "recipe": recipe, **made, "seconds": round(seconds, 3), "sha256": recorded.file_digest(target)}
             print(f"  {done}/{len(work)} {owner.name}/{line.name} {seconds:.2f} s, take {made['take']}: {line.text}"
                   + (f" heard as {made['heard']}" if "heard" in made else ""), file=sys.stderr)
             if done % 20 == 0 or done == len(work):
-                write_manifests(owners, work)
-    write_manifests(owners, work)
+                write_manifests(owners, work, made_now)
+    write_manifests(owners, work, made_now)
     print(f"recorded {len(work)} lines in {time.monotonic() - started:.0f} s", file=sys.stderr)
     return 0
 
 
-def write_manifests(owners, work):
-    """Keeps the manifest of each owner that has lines to record to the lines it still has. The others are left
-    alone, so that runs on different owners can go on side by side."""
+def write_manifests(owners, work, made_now):
+    """Writes this run's recordings into the manifest of each owner that has lines to record, and keeps it to the
+    lines that the owner still has. The manifest is read again under a lock first, and the others are left alone,
+    so that runs on different lines (--only) can go on side by side."""
     touched = {owner.folder for owner, _, _ in work}
-    for owner, manifest, names in owners.values():
+    for owner, _, names in owners.values():
         if owner.folder not in touched:
             continue
-        kept = {name: manifest[name] for name in sorted(manifest) if name in names}
         path = owner.folder / recorded.MANIFEST
-        if kept:
+        with open(path, "a+", encoding="utf-8") as file:
+            fcntl.flock(file, fcntl.LOCK_EX)
+            file.seek(0)
+            manifest = {**json.loads(file.read() or "{}"), **made_now.get(owner.folder, {})}
+            kept = {name: manifest[name] for name in sorted(manifest) if name in names}
             entries = [f"{json.dumps(name)}: {json.dumps(entry, ensure_ascii=False)}" for name, entry in kept.items()]
-            path.write_text("{\n" + ",\n".join(entries) + "\n}\n")
-        elif path.exists():
-            path.unlink()
+            file.seek(0)
+            file.truncate()
+            file.write("{\n" + ",\n".join(entries) + "\n}\n")
+            if not kept:
+                path.unlink()
 
 
 if __name__ == "__main__":

@@ -21,28 +21,40 @@ FORMAT = {"rate": 22050, "quality": 5}
 
 
 class Model(NamedTuple):
-    """A speech model that records a language: where its weights are, which voice, and each speaker's settings."""
+    """A speech model that records a language: where its weights are, and each speaker's voice and settings."""
 
     name: str
     revision: str
-    voice: str
-    cast: dict  # speaker: settings
+    cast: dict  # speaker: (voice, settings)
 
 
-# One voice for the whole cast: its data is the only one of the served voices whose licence could be read. The
-# speakers differ by the bake's pitch and pace (voices.SPEAKERS) and by how evenly they speak: noise_w is the spread
-# of the lengths of sounds, noise_scale of the voice's colour, length_scale the pace before the pitch is moved.
+# Three served voices make three kinds of speaker: a grown woman's, warm and British, for the narrator; a
+# brighter American woman's and the British one, moved up, for the small friends and the critter; and a man's,
+# moved down, for the villain and the giant. A voice moved far by pitch turns to a squeak that no one follows, so
+# each is moved only so far (semitones, as the bake moves the synthesiser) and the speakers of one voice differ by
+# pitch and by how evenly they speak: noise_w is the spread of the lengths of sounds, noise_scale of the voice's
+# colour, length_scale the pace before the pitch is moved.
+LJSPEECH = "en/en_US/ljspeech/medium/en_US-ljspeech-medium"
+CORI = "en/en_GB/cori/high/en_GB-cori-high"
+JOHN = "en/en_US/john/medium/en_US-john-medium"
 _STEADY = {"length_scale": 1.0, "noise_scale": 0.667, "noise_w": 0.333}
 _LIVELY = {**_STEADY, "noise_w": 0.6}
 _PIPER_CAST = {
-    "narrator": _STEADY, "nuvaki": _LIVELY, "blimo": _LIVELY, "wenzi": _LIVELY, "tavo": _LIVELY, "gumo": _LIVELY,
-    "surri": _LIVELY, "villain": _LIVELY, "giant": {**_STEADY, "length_scale": 1.05}, "critter": _LIVELY,
+    "narrator": (CORI, {**_STEADY, "semitones": 1}),
+    "nuvaki": (CORI, {**_LIVELY, "semitones": 3.5}),
+    "blimo": (LJSPEECH, {**_LIVELY, "semitones": -1.5}),
+    "wenzi": (LJSPEECH, {**_LIVELY, "semitones": 5.5}),
+    "tavo": (CORI, {**_LIVELY, "semitones": 2.2}),
+    "gumo": (LJSPEECH, {**_LIVELY, "semitones": 2}),
+    "surri": (CORI, {**_LIVELY, "semitones": 5}),
+    "villain": (JOHN, {**_LIVELY, "semitones": -1}),
+    "giant": (JOHN, {**_STEADY, "length_scale": 1.05, "semitones": -3}),
+    "critter": (CORI, {**_LIVELY, "semitones": 6.5}),
 }
 
 # The models by language. Lines in the other languages are synthesised, and no check asks for them.
 MODELS = {
-    "en": Model("rhasspy/piper-voices", "787e2bde51f316fdd6727dbe37b765f37c766413",
-                "en/en_US/ljspeech/medium/en_US-ljspeech-medium", _PIPER_CAST),
+    "en": Model("rhasspy/piper-voices", "787e2bde51f316fdd6727dbe37b765f37c766413", _PIPER_CAST),
 }
 LANGUAGES = tuple(MODELS)
 
@@ -52,26 +64,37 @@ _IPA = {
     "ih": "ɪ", "iy": "iː", "ow": "oʊ", "oy": "ɔɪ", "uh": "ʊ", "uw": "uː", "g": "ɡ", "hh": "h", "jh": "dʒ",
     "ng": "ŋ", "r": "ɹ", "sh": "ʃ", "th": "θ", "dh": "ð", "y": "j", "zh": "ʒ", "ch": "tʃ",
 }
+_BRITISH = {"ow": "əʊ"}
+_VOWELS = {"aa", "ae", "ah", "ao", "aw", "ay", "eh", "er", "ey", "ih", "iy", "ow", "oy", "uh", "uw"}
 
 
-def _ipa(sounds):
-    """voices.PRONUNCIATIONS' syllables in the phonemes that the model reads between [[ and ]]."""
-    syllables = [syllable.split() for syllable in sounds.split(", ")]
-    return "".join(("ˈ" if stress == "1" else "") + "".join(_IPA.get(sound, sound) for sound in sounds)
-                   for *sounds, stress in syllables)
+def _ipa(sounds, british=False):
+    """voices.PRONUNCIATIONS' syllables in the phonemes that the model reads between [[ and ]], as the voice was
+    taught them: the stress mark before the syllable's vowel, and the vowels of the voice's own English."""
+    ipa = {**_IPA, **(_BRITISH if british else {})}
+    spelled = ""
+    for *sounds, stress in (syllable.split() for syllable in sounds.split(", ")):
+        for sound in sounds:
+            spelled += ("ˈ" if stress == "1" and sound in _VOWELS else "") + ipa.get(sound, sound)
+    return spelled
 
 
-def spoken(text):
-    """The line as the model reads it: words that it would say wrongly are given as phonemes, with the punctuation
-    after them, which it would otherwise read out on its own."""
+def spoken(text, voice=""):
+    """The line as the model's voice reads it: words that it would say wrongly are given as phonemes, with the
+    punctuation after them, which it would otherwise read out on its own."""
+    words = _IPA_WORDS["/en_GB/" in voice]
+
     def word(found):
-        sounds = _IPA_WORDS.get(found[1].lower())
+        sounds = words.get(found[1].lower())
         return f"[[{sounds}{found[2]}]]" if sounds else found[0]
 
     return re.sub(r"([A-Za-z]+)([!?.,]*)", word, text)
 
 
-_IPA_WORDS = {word: _ipa(sounds) for word, sounds in voices.PRONUNCIATIONS.items()}
+# Besides the words that festival says wrongly too: the British voice says "hooray" as a listener hears "Horry".
+_PRONUNCIATIONS = {**voices.PRONUNCIATIONS, "hooray": "hh uw 0, r ey 1"}
+_IPA_WORDS = {british: {word: _ipa(sounds, british) for word, sounds in _PRONUNCIATIONS.items()}
+              for british in (False, True)}
 
 
 class Line(NamedTuple):
@@ -86,12 +109,13 @@ class Line(NamedTuple):
     def recipe(self):
         """What a recording of the line is made from: it is made again when any of this changes."""
         speaker, model = self.delivery.speaker, MODELS[self.language]
+        voice, settings = model.cast[speaker]
         longest = None if math.isinf(self.delivery.longest) else self.delivery.longest
         recipe = {
-            "text": self.text, "spoken": spoken(self.text), "speaker": speaker, "mood": self.delivery.mood,
-            "max": longest, "model": model.name, "revision": model.revision, "voice": model.voice,
-            "settings": {**model.cast[speaker], **FORMAT},
-            "shaping": [voices.SPEAKERS[speaker], voices.MOODS.get(self.delivery.mood)],
+            "text": self.text, "spoken": spoken(self.text, voice), "speaker": speaker, "mood": self.delivery.mood,
+            "max": longest, "model": model.name, "revision": model.revision, "voice": voice,
+            "settings": {**settings, **FORMAT},
+            "shaping": [voices.SPEAKERS[speaker][1], voices.MOODS.get(self.delivery.mood)],
         }
         return json.loads(json.dumps(recipe))  # as the manifest reads it back
 

@@ -82,10 +82,12 @@ class Delivery:
     level: float = 0
     delay: float = 0  # silence before the line, which the two lengths do not count
 
-    def synthesiser_pace(self):
-        semitones, pace = SPEAKERS[self.speaker]
+    def synthesiser_pace(self, semitones=None):
+        """How much faster the synthesiser speaks so that the line, once moved to the speaker's pitch, is at the
+        speaker's pace. A speech model's voice may be moved by `semitones` in place of the speaker's own."""
+        own, pace = SPEAKERS[self.speaker]
         contour, _, mood_pace = MOODS.get(self.mood, _PLAIN)
-        return pace * mood_pace / audio.ratio(semitones + sum(contour) / len(contour))
+        return pace * mood_pace / audio.ratio((own if semitones is None else semitones) + sum(contour) / len(contour))
 
 
 def _lexicon_entry(word, sounds):
@@ -120,12 +122,14 @@ def _speak_korean(lines, folder):
         audio.run(command, text.encode())
 
 
-def in_character(samples, delivery):
-    """Gives a synthesiser's or a speech model's plain voice the speaker's size and the mood's tune."""
+def in_character(samples, delivery, semitones=None):
+    """Gives a synthesiser's or a speech model's plain voice the speaker's size, or `semitones` up, and the mood's
+    tune."""
     samples = audio.trim(samples)
     contour, quaver, _ = MOODS.get(delivery.mood, _PLAIN)
     index = np.arange(len(samples))
-    semitones = SPEAKERS[delivery.speaker][0] + np.interp(index, np.linspace(0, len(samples), len(contour)), contour)
+    semitones = SPEAKERS[delivery.speaker][0] if semitones is None else semitones
+    semitones += np.interp(index, np.linspace(0, len(samples), len(contour)), contour)
     semitones += quaver * np.sin(2 * np.pi * _QUAVER_HERTZ * index / audio.RATE)
     heard_at = np.cumsum(1 / audio.ratio(semitones))
     return np.interp(np.arange(int(heard_at[-1])), heard_at, samples)
