@@ -118,13 +118,8 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
       return PlaceIn(Fixed(texels), image.width);
     }
   };
-  const auto up = [&](int x, float texels) {
-    if constexpr (IS_WITHIN) {
-      return SteppedPlace(vFixed + vStep * x);
-    } else {
-      return PlaceIn(Fixed(texels), image.height);
-    }
-  };
+  // Up a picture that needs clamping; pictures that need none are level or stepped.
+  const auto up = [&](float texels) { return PlaceIn(Fixed(texels), image.height); };
   // A level row is found as the pixels beside it find theirs, but where the pairs of a picture without masks
   // or a tint across it are stepped from the first.
   const Place level = IS_WITHIN && !IS_MASKED && isTintEven
@@ -157,9 +152,8 @@ void DrawSpan(std::uint32_t* pixels, const std::uint8_t* kept, MaskTest masks, c
       acrossWeights = places.across;
       upWeights = places.up;
     } else {
-      a = FootprintOf(image, across(x, uRow + u.dx * centre0()), IS_LEVEL ? level : up(x, vRow + v.dx * centre0()));
-      b = FootprintOf(image, across(next, uRow + u.dx * centre1()),
-                      IS_LEVEL ? level : up(next, vRow + v.dx * centre1()));
+      a = FootprintOf(image, across(x, uRow + u.dx * centre0()), IS_LEVEL ? level : up(vRow + v.dx * centre0()));
+      b = FootprintOf(image, across(next, uRow + u.dx * centre1()), IS_LEVEL ? level : up(vRow + v.dx * centre1()));
       acrossWeights = Lanes::Channels(static_cast<std::uint16_t>(a.across), static_cast<std::uint16_t>(b.across));
       upWeights = Lanes::Channels(static_cast<std::uint16_t>(a.up), static_cast<std::uint16_t>(b.up));
     }
