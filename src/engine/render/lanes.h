@@ -169,7 +169,8 @@ inline PairSteps::Places PairSteps::Now(bool isAlone) const {
                     _mm_set1_epi32(HALF));
   const __m128i firsts = _mm_srai_epi32(at, WEIGHT_BITS);
   const __m128i weights = _mm_and_si128(at, _mm_set1_epi32((1 << WEIGHT_BITS) - 1));
-  const __m128i paired = _mm_unpacklo_epi16(_mm_packs_epi32(weights, weights), _mm_packs_epi32(weights, weights));
+  const __m128i packed = _mm_packs_epi32(weights, weights);  // u0, u1, v0, v1 in 16 bits, twice
+  const __m128i paired = _mm_unpacklo_epi16(packed, packed);
   return {{_mm_cvtsi128_si32(firsts), _mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 1))},
           {_mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 2)), _mm_cvtsi128_si32(_mm_shuffle_epi32(firsts, 3))},
           Lanes(_mm_shuffle_epi32(paired, _MM_SHUFFLE(1, 1, 0, 0))),
