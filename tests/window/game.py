@@ -38,8 +38,19 @@ class Game:
             time.sleep(0.2)
 
 
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's image."""
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")]
+    _fields_ += [("data", ctypes.POINTER(ctypes.c_ubyte))]
+    _fields_ += [(name, ctypes.c_int) for name in ("byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad",
+                                                    "depth", "bytes_per_line", "bits_per_pixel")]
+
+
 class Display:
-    """The X display through Xlib: windows of our own, and the windows that are mapped on it."""
+    """The X display through Xlib: windows of our own, the windows that are mapped on it, and its pixels."""
+
+    ALL_PLANES = (1 << 64) - 1
+    Z_PIXMAP = 2
 
     MAP_NOTIFY = 19
     SUBSTRUCTURE_NOTIFY = 1 << 19
@@ -60,6 +71,10 @@ class Display:
         x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         x11.XPending.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+        x11.XGetImage.restype = ctypes.POINTER(XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
+        x11.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
         self.display = x11.XOpenDisplay(None)
         if not self.display:
             sys.exit("cannot reach the X display")
@@ -81,6 +96,18 @@ class Display:
     def destroy(self, window):
         self.x11.XDestroyWindow(self.display, window)
         self.x11.XSync(self.display, 0)
+
+    def shows_anything(self, width, height):
+        """Whether any pixel from the top left corner of the screen to `width` x `height` is not black, at any
+        depth of the display."""
+        image = self.x11.XGetImage(self.display, self.root, 0, 0, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        if not image:
+            sys.exit("cannot read the screen")
+        fields = image.contents
+        data = ctypes.string_at(fields.data, fields.bytes_per_line * fields.height)
+        self.x11.XFree(fields.data)
+        self.x11.XFree(image)
+        return any(data)
 
     def watch_maps(self):
         self.x11.XSelectInput(self.display, self.root, self.SUBSTRUCTURE_NOTIFY)

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "engine/base/fault.h"
@@ -87,6 +88,32 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   if (!context) Fail("cannot start OpenGL ES 2");
   SDL_GL_SetSwapInterval(1);
   return context;
+}
+
+// Bits of red, green and blue, as "8-8-8".
+std::string ChannelBits(int red, int green, int blue) { return fmt::format("{}-{}-{}", red, green, blue); }
+
+// A driver may draw in more bits a channel than the window's pixels hold, as on a display of 16 bits a pixel, and
+// then show its frames garbled.
+void RequireWindowDepth(SDL_Window* window) {
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  int bits = 0;
+  Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+  if (format == SDL_PIXELFORMAT_UNKNOWN || !SDL_PixelFormatEnumToMasks(format, &bits, &red, &green, &blue, &alpha)) {
+    return;
+  }
+  std::array<GLint, 3> drawn{};
+  glGetIntegerv(GL_RED_BITS, &drawn[0]);
+  glGetIntegerv(GL_GREEN_BITS, &drawn[1]);
+  glGetIntegerv(GL_BLUE_BITS, &drawn[2]);
+  const std::array<int, 3> shown{std::popcount(red), std::popcount(green), std::popcount(blue)};
+  for (std::size_t channel = 0; channel < shown.size(); ++channel) {
+    if (drawn[channel] > shown[channel]) {
+      throw EngineError(fmt::format("OpenGL ES 2 draws in {} bits but the window shows {}",
+                                    ChannelBits(drawn[0], drawn[1], drawn[2]),
+                                    ChannelBits(shown[0], shown[1], shown[2])));
+    }
+  }
 }
 
 template <class Function>
@@ -181,6 +208,7 @@ struct Window::Parts {
   void StartDriver(const WindowOptions& options) {
     window.reset(Open(options, true));
     context.reset(CreateContext(window.get()));
+    RequireWindowDepth(window.get());
     if (options.painting == Painting::CHOSEN && Raster::HasVectorLanes() && DriverUsesProcessor()) {
       context.reset();
       window.reset();
