@@ -46,6 +46,12 @@ class XImage(ctypes.Structure):
                                                     "depth", "bytes_per_line", "bits_per_pixel")]
 
 
+class Visual(ctypes.Structure):
+    """The leading fields of Xlib's visual."""
+    _fields_ = [("ext_data", ctypes.c_void_p), ("visualid", ctypes.c_ulong), ("c_class", ctypes.c_int)]
+    _fields_ += [(name, ctypes.c_ulong) for name in ("red_mask", "green_mask", "blue_mask")]
+
+
 class Display:
     """The X display through Xlib: windows of our own, the windows that are mapped on it, and its pixels."""
 
@@ -56,7 +62,7 @@ class Display:
     SUBSTRUCTURE_NOTIFY = 1 << 19
     EVENT_SIZE = 192
 
-    def __init__(self):
+    def __init__(self, name=None):
         x11 = self.x11 = ctypes.CDLL("libX11.so.6")
         x11.XOpenDisplay.restype = ctypes.c_void_p
         x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -75,7 +81,10 @@ class Display:
         x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2
         x11.XGetImage.argtypes += [ctypes.c_ulong, ctypes.c_int]
         x11.XFree.argtypes = [ctypes.c_void_p]
-        self.display = x11.XOpenDisplay(None)
+        x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+        x11.XDefaultVisual.restype = ctypes.POINTER(Visual)
+        x11.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.display = x11.XOpenDisplay(name.encode() if name else None)
         if not self.display:
             sys.exit("cannot reach the X display")
         self.root = x11.XDefaultRootWindow(self.display)
@@ -100,14 +109,33 @@ class Display:
     def shows_anything(self, width, height):
         """Whether any pixel from the top left corner of the screen to `width` x `height` is not black, at any
         depth of the display."""
-        image = self.x11.XGetImage(self.display, self.root, 0, 0, width, height, self.ALL_PLANES, self.Z_PIXMAP)
+        return any(self._pixels(0, 0, width, height)[0])
+
+    def mean_colour(self, x, y, width, height):
+        """The mean red, green and blue of a rectangle of the screen, from 0 to 255, at any depth of a true-colour
+        display."""
+        data, line, size = self._pixels(x, y, width, height)
+        visual = self.x11.XDefaultVisual(self.display, self.x11.XDefaultScreen(self.display)).contents
+        masks = (visual.red_mask, visual.green_mask, visual.blue_mask)
+        sums = [0, 0, 0]
+        for row in range(height):
+            for column in range(width):
+                at = row * line + column * size
+                pixel = int.from_bytes(data[at:at + size], "little")
+                for channel, mask in enumerate(masks):
+                    sums[channel] += (pixel & mask) / mask * 255
+        return [total / (width * height) for total in sums]
+
+    def _pixels(self, x, y, width, height):
+        """The rectangle's pixels as the display holds them, the bytes of a row of them, and of one."""
+        image = self.x11.XGetImage(self.display, self.root, x, y, width, height, self.ALL_PLANES, self.Z_PIXMAP)
         if not image:
             sys.exit("cannot read the screen")
         fields = image.contents
         data = ctypes.string_at(fields.data, fields.bytes_per_line * fields.height)
         self.x11.XFree(fields.data)
         self.x11.XFree(image)
-        return any(data)
+        return data, fields.bytes_per_line, fields.bits_per_pixel // 8
 
     def watch_maps(self):
         self.x11.XSelectInput(self.display, self.root, self.SUBSTRUCTURE_NOTIFY)

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/pointer_feed.h"
+#include "engine/platform/x11_visual.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_painter.h"
 #include "engine/render/raster.h"
@@ -37,6 +38,15 @@ PixelRect ViewportIn(glm::ivec2 surface) {
   return {(surface.x - size.x) / 2, (surface.y - size.y) / 2, size.x, size.y};
 }
 
+// On a display deeper than SDL shows frames in, a window of the display's own visual stays black, or shows the
+// driver's frames garbled; one of 24 or 32 bits is shown as the display's own.
+void TakeShallowerVisual() {
+  if (const std::optional<std::string> visual = ShallowerX11Visual()) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str());
+    Log::Info("the display's own visual is deeper than the window's frames, so the window takes visual {}", *visual);
+  }
+}
+
 // SDL's video subsystem, for as long as this lives.
 struct Video {
   explicit Video(bool offscreen) {
@@ -54,6 +64,7 @@ struct Video {
 
     // Without a display, SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11") TakeShallowerVisual();
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       throw EngineError("there is no display to open a window on");
