@@ -244,7 +244,8 @@ struct Window::Parts {
   glm::ivec2 shownSurface{0, 0};  // of the window's pixels, as the processor's frames were last shown in them
   std::vector<PixelRect> unshown;
   bool isShown = true;
-  bool isExposed = false;  // the display lost some of the window's pixels, the bars' among them
+  bool isExposed = false;     // the display lost some of the window's pixels, the bars' among them
+  bool isUnshowable = false;  // SDL gave no pixels for the window, as on a display of 8 bits a pixel
 };
 
 Window::Window(const WindowOptions& options) {
@@ -319,7 +320,11 @@ void Window::ShowProcessorFrame() {
   std::vector<PixelRect> parts = std::exchange(_parts->unshown, {});
   const Raster& frame = _parts->processor->Frame();
   const PixelRect viewport = _parts->viewport;
-  if (!surface || frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
+  if (!surface) {
+    if (!std::exchange(_parts->isUnshowable, true)) Log::Error("cannot show the game's frames: {}", SDL_GetError());
+    return;
+  }
+  if (frame.Size() != glm::ivec2(viewport.width, viewport.height)) return;
   const glm::ivec2 size{surface->w, surface->h};
   const bool isResized = std::exchange(_parts->shownSurface, size) != size;
   const bool isWhole = std::exchange(_parts->isExposed, false) || isResized;
