@@ -153,6 +153,42 @@ class Triangle {
   bool _isTintEven = true, _isEmpty = true, _isWithin = false;
 };
 
+// The rows of texels that a picture's pixels read lie a page's width apart, so a row of pixels waits on memory
+// for the texels of each new row that it reads, one cache line after another. Asking for all the texels under
+// the part of a triangle that is drawn, before its rows are drawn, has them come at once: a prefetch of the box in
+// the picture that holds that part, which is all of it for a picture that stands upright. At most 1.5 MB of them,
+// about what the level-2 cache of one core holds, so that the first that come are not pushed out by the last.
+// It is inlined into each loop over rows: called as a function, the same prefetch measured no faster.
+constexpr int PREFETCHED_TEXELS = 3 << 17;
+constexpr int TEXELS_A_LINE = 16;  // of 64 bytes
+
+[[gnu::always_inline]] inline void PrefetchTexels(const Triangle& triangle, const Raster::Image& image,
+                                                  PixelRect part) {
+  if (image.width <= 1 && image.height <= 1) return;  // a plain colour, as panels and blinds are
+  Vec2 low(FARTHEST), high(-FARTHEST);
+  for (const int x : {part.x, part.x + part.width}) {
+    for (const int y : {part.y, part.y + part.height}) {
+      const Vec2 at(triangle.U().On(static_cast<float>(x), static_cast<float>(y)),
+                    triangle.V().On(static_cast<float>(x), static_cast<float>(y)));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+  }
+  // A texel either side, for the footprints at the box's edges; what is not a number falls on the first.
+  const auto within = [](float at, int size) {
+    return static_cast<int>(at >= 1 ? std::min(at, static_cast<float>(size)) : 1.0f) - 1;
+  };
+  const auto column = [&](float at) { return within(at, image.width); };
+  const auto row = [&](float at) { return within(at, image.height); };
+  const int left = column(low.x), right = std::min(column(high.x) + 2, image.width - 1);
+  const int bottom = row(low.y), top = std::min(row(high.y) + 2, image.height - 1);
+  if (static_cast<std::int64_t>(right - left + 1) * (top - bottom + 1) > PREFETCHED_TEXELS) return;
+  for (int y = bottom; y <= top; ++y) {
+    const std::uint32_t* texels = image.texels + static_cast<std::ptrdiff_t>(y) * image.width;
+    for (int x = left - left % TEXELS_A_LINE; x <= right; x += TEXELS_A_LINE) __builtin_prefetch(texels + x, 0, 1);
+  }
+}
+
 // Each triangle's rows within the scissor.
 template <class Row>
 void ForEachRow(std::span<const DrawList::Vertex> triangles, const Raster::Image& image, glm::ivec2 size,
@@ -176,6 +212,8 @@ void ForEachRow(std::span<const DrawList::Vertex> triangles, const Raster::Image
     if (left >= scissor.x + scissor.width || right <= scissor.x) continue;
     const auto [first, end] = triangle.Rows();
     const int top = std::max(first, scissor.y), bottom = std::min(end, scissor.y + scissor.height);
+    const int leftmost = std::max(left, scissor.x), rightmost = std::min(right, scissor.x + scissor.width);
+    PrefetchTexels(triangle, image, {leftmost, top, rightmost - leftmost, bottom - top});
     for (int y = top; y < bottom; ++y) {
       const auto [from, to] = triangle.Span(y, scissor.x, scissor.x + scissor.width);
       if (from < to) row(triangle, y, from, to);
