@@ -39,8 +39,12 @@ PixelRect ViewportIn(glm::ivec2 surface) {
 }
 
 // On a display deeper than SDL shows frames in, a window of the display's own visual stays black, or shows the
-// driver's frames garbled; one of 24 or 32 bits is shown as the display's own.
+// driver's frames garbled; one of 24 or 32 bits is shown as the display's own. SDL names the format of every
+// display that it can show frames on, so only one whose format it does not know is asked for another visual,
+// which takes a connection of its own to the display.
 void TakeShallowerVisual() {
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.format != SDL_PIXELFORMAT_UNKNOWN) return;
   if (const std::optional<std::string> visual = ShallowerX11Visual()) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str());
     Log::Info("the display's own visual is deeper than the window's frames, so the window takes visual {}", *visual);
