@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/filled_bounds.h"
 #include "engine/render/spans.h"
+#include "engine/render/triangle.h"
 
 namespace {
 
@@ -165,6 +167,124 @@ TEST(RasterTest, LanesDrawAsPlainIntegersDo) {
       }
     }
   }
+}
+
+// A figure as most pictures are: a blob of texels in a clear frame, with a clear hole in it.
+Picture MakeFigure(Dice& dice, int width, int height) {
+  Picture picture = MakePicture(dice, width, height);
+  const Vec2 centre(dice.Between(0.3f, 0.7f) * width, dice.Between(0.3f, 0.7f) * height);
+  const Vec2 radius(dice.Between(0.1f, 0.4f) * width, dice.Between(0.1f, 0.4f) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Vec2 at = (Vec2(x, y) + 0.5f - centre) / radius;
+      const float distance = glm::length(at);
+      if (distance > 1 || distance < 0.3f) picture.texels[static_cast<std::size_t>(y) * width + x] = 0;
+    }
+  }
+  return picture;
+}
+
+// Triangles given the bounds of the texels that are not clear leave out only pixels that read none of them, so
+// that blended figures, turned and scaled every way, draw the same pixels as without the bounds.
+TEST(RasterTest, BoundsOfFiguresLeaveTheirPixelsAsTheyAre) {
+  for (std::uint64_t seed = 0; seed < 40; ++seed) {
+    Dice dice(seed + 1000);
+    Picture figure = MakeFigure(dice, 20 + dice.Below(60), 20 + dice.Below(60));
+    FilledBounds bounds;
+    Raster::Image bounded = figure.image;
+    bounded.bounds = &bounds;
+    const glm::ivec2 size = seed % 2 ? glm::ivec2(240, 135) : glm::ivec2(640, 360);
+    Raster plain, trimmed;
+    for (Raster* raster : {&plain, &trimmed}) {
+      raster->Resize(size);
+      raster->Fill({0, 0, size.x, size.y}, {0.2f, 0.4f, 0.6f, 1});
+    }
+    for (int step = 0; step < 12; ++step) {
+      const std::vector<DrawList::Vertex> triangles = Quad(dice);
+      for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const FilledBounds::Rect rect = FilledBounds::RectOf(&triangles[i], figure.image.width, figure.image.height);
+        if (!bounds.Has(rect)) bounds.Add(rect, FilledBounds::Measure(figure.texels.data(), figure.image.width, rect));
+      }
+      const PixelRect scissor = Scissor(dice, size);
+      plain.Draw(triangles, figure.image, scissor, true, {});
+      trimmed.Draw(triangles, bounded, scissor, true, {});
+    }
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        ASSERT_EQ(plain.Row(y)[x], trimmed.Row(y)[x]) << "pixel (" << x << ", " << y << ") of scene " << seed;
+      }
+    }
+  }
+}
+
+// A picture drawn upright at its own size, whose texels that are not clear are columns 10 to 19 of rows 4 to 5.
+struct Upright {
+  static constexpr int SIZE = 32;
+  std::vector<std::uint32_t> texels = std::vector<std::uint32_t>(SIZE * SIZE, 0);
+  FilledBounds bounds;
+  Raster::Image image{texels.data(), SIZE, SIZE, &bounds};
+  std::vector<DrawList::Vertex> triangles;
+
+  Upright() {
+    for (int y = 4; y < 6; ++y) {
+      for (int x = 10; x < 20; ++x) texels[y * SIZE + x] = 0xff204080;
+    }
+    // Pixel (x, y) of a frame as large as the screen shows texel (x, y), from 2 to 29, so that no texel is clamped.
+    const Vec2 low(2), high(SIZE - 2), uvLow = low / float{SIZE}, uvHigh = high / float{SIZE};
+    const std::array<DrawList::Vertex, 4> corners{{{low, uvLow, DrawList::NO_TINT},
+                                                   {{high.x, low.y}, {uvHigh.x, uvLow.y}, DrawList::NO_TINT},
+                                                   {high, uvHigh, DrawList::NO_TINT},
+                                                   {{low.x, high.y}, {uvLow.x, uvHigh.y}, DrawList::NO_TINT}}};
+    triangles = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+  }
+  raster::Triangle Triangle(std::size_t first) const {
+    return raster::Triangle(&triangles[first], glm::ivec2(SCREEN_SIZE), image);
+  }
+};
+
+TEST(RasterTest, BoundsLeaveOutTheClearEndsOfRows) {
+  Upright picture;
+  const FilledBounds::Rect rect = FilledBounds::RectOf(picture.triangles.data(), Upright::SIZE, Upright::SIZE);
+  EXPECT_EQ(rect, (FilledBounds::Rect{0, 0, Upright::SIZE, Upright::SIZE}));  // two texels more all round
+  // Not known yet: all of the span.
+  EXPECT_EQ(picture.Triangle(0).Filled(5, 0, 30), std::pair(0, 30));
+
+  const FilledBounds::Octagon octagon = FilledBounds::Measure(picture.texels.data(), Upright::SIZE, rect);
+  // Texel centres 10.5 to 19.5 across and 4.5 to 5.5 up, and a footprint's reach more.
+  EXPECT_FLOAT_EQ(octagon.low[0], 10.5f - 1.25f);
+  EXPECT_FLOAT_EQ(octagon.high[0], 19.5f + 1.25f);
+  EXPECT_FLOAT_EQ(octagon.low[1], 4.5f - 1.25f);
+  EXPECT_FLOAT_EQ(octagon.high[3], 19.5f - 4.5f + 2.25f);
+  picture.bounds.Add(rect, octagon);
+  // Pixel 9 reads texels 9 and 10, pixel 20 is kept for safety's sake, and rows 3 and 6 read rows 4 and 5.
+  const auto filled = [](int y, int from, int to) {
+    const int first = std::max(from, 9), end = std::min(to, 21);
+    return y >= 3 && y <= 6 && first < end ? std::pair(first, end) : std::pair(from, from);
+  };
+  int kept = 0;
+  for (const std::size_t first : {0u, 3u}) {
+    const raster::Triangle triangle = picture.Triangle(first);
+    for (int y = 0; y < Upright::SIZE; ++y) {
+      const auto [from, to] = triangle.Span(y, 0, Upright::SIZE);
+      auto got = triangle.Filled(y, from, to);
+      if (got.first >= got.second) got = {from, from};
+      EXPECT_EQ(got, filled(y, from, to)) << "row " << y << " of triangle " << first / 3;
+      kept += got.second - got.first;
+    }
+  }
+  EXPECT_EQ(kept, 4 * 12);
+}
+
+TEST(RasterTest, BoundsOfAClearPictureLeaveOutEveryPixel) {
+  Upright picture;
+  std::ranges::fill(picture.texels, 0);
+  const FilledBounds::Rect rect = FilledBounds::RectOf(picture.triangles.data(), Upright::SIZE, Upright::SIZE);
+  picture.bounds.Add(rect, FilledBounds::Measure(picture.texels.data(), Upright::SIZE, rect));
+  const raster::Triangle triangle = picture.Triangle(0);
+  const auto [from, to] = triangle.Span(5, 0, Upright::SIZE);
+  ASSERT_LT(from, to);
+  const auto [first, end] = triangle.Filled(5, from, to);
+  EXPECT_GE(first, end);
 }
 
 }  // namespace

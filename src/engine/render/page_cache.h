@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/filled_bounds.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/raster.h"
 #include "engine/render/texture.h"
@@ -35,14 +36,16 @@ struct PixelPage {
   PixelPage(int width, int height)
       : width(width), height(height), texels(std::make_unique_for_overwrite<std::uint32_t[]>(Size(width, height))) {}
   void ReadRows(int top, int count, const ReadInto& read) {
+    if (top == 0) bounds.Clear();
     read(std::as_writable_bytes(std::span(&texels[Size(width, top)], Size(width, count))));
   }
   static bool LetGo() { return false; }
-  Raster::Image Image() const { return {texels.get(), width, height}; }
+  Raster::Image Image() const { return {texels.get(), width, height, &bounds}; }
   static std::size_t Size(int width, int rows) { return static_cast<std::size_t>(width) * rows; }
 
   int width, height;
   std::unique_ptr<std::uint32_t[]> texels;  // filled before they are drawn
+  FilledBounds bounds;                      // of the pictures drawn from it so far
 };
 
 // The atlas pages that a painter draws from. A page is read when it is first drawn, and kept while the

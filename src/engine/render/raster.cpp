@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/spans.h"
 #include "engine/render/triangle.h"
@@ -61,6 +62,10 @@ void Raster::DrawOn(Canvas canvas, std::span<const DrawList::Vertex> triangles, 
                     bool blended, MaskTest masks) const {
   const bool isSolid = image.width == 1 && image.height == 1;  // as plain panels and blinds are
   ForEachRow(triangles, image, _size, scissor, [&](const Triangle& triangle, int y, int from, int to) {
+    if (blended) {
+      std::tie(from, to) = triangle.Filled(y, from, to);
+      if (from >= to) return;
+    }
     std::uint32_t* pixels =
         &canvas.pixels[static_cast<std::size_t>(y - canvas.origin.y) * canvas.stride + (from - canvas.origin.x)];
     const std::uint8_t* kept = masks.layers ? &_masks[static_cast<std::size_t>(y) * _size.x + from] : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+class FilledBounds;
 struct SpanFunctions;
 extern const SpanFunctions NATIVE_SPANS, SCALAR_SPANS;  // spans.h
 
@@ -26,10 +27,12 @@ class Raster {
   // driver that draws with the processor draws faster.
   static bool HasVectorLanes();
 
-  // Premultiplied colour, red in the low byte, row 0 at the bottom.
+  // Premultiplied colour, red in the low byte, row 0 at the bottom. Where the bounds of its pictures' texels
+  // that are not clear are known, a blended picture is drawn without the clear ends of its rows.
   struct Image {
     const std::uint32_t* texels = nullptr;
     int width = 0, height = 0;
+    const FilledBounds* bounds = nullptr;
   };
 
   void Resize(glm::ivec2 size);  // what it held is lost

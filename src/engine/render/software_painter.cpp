@@ -102,7 +102,35 @@ void SoftwarePainter::Prepare(std::span<const PixelRect> parts, std::span<const 
   }
   _pages.Read(_drawnPages,
               [this](std::size_t count, const std::function<void(std::size_t)>& job) { _crew.Run(count, job); });
+  MeasureBounds(pictures);
   if (_keepsImprints) FindStills(parts, pictures);
+}
+
+// The bounds of the texels that are not clear of each blended picture drawn, measured once for each page read.
+void SoftwarePainter::MeasureBounds(std::span<const DrawList::Batch> pictures) {
+  struct Measuring {
+    PixelPage* page;
+    FilledBounds::Rect rect;
+    FilledBounds::Octagon octagon;
+  };
+  std::vector<Measuring> jobs;
+  for (const DrawList::Batch& batch : pictures) {
+    if (batch.texture || !batch.state.blended) continue;
+    PixelPage& page = _pages.Get(batch.state.page);
+    for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
+      const FilledBounds::Rect rect = FilledBounds::RectOf(&batch.triangles[i], page.width, page.height);
+      if (page.bounds.Has(rect)) continue;
+      if (std::ranges::any_of(jobs, [&](const Measuring& job) { return job.page == &page && job.rect == rect; })) {
+        continue;
+      }
+      jobs.push_back({&page, rect, {}});
+    }
+  }
+  _crew.Run(jobs.size(), [&](std::size_t i) {
+    Measuring& job = jobs[i];
+    job.octagon = FilledBounds::Measure(job.page->texels.get(), job.page->width, job.rect);
+  });
+  for (const Measuring& job : jobs) job.page->bounds.Add(job.rect, job.octagon);
 }
 
 std::span<const DrawList::Vertex> SoftwarePainter::TrianglesOf(const DrawList::Batch& batch,

@@ -60,6 +60,7 @@ class SoftwarePainter final : public Painter {
     int drawings = 0;        // in a row, up to that one
     std::optional<Raster::Imprint> imprint;
   };
+  void MeasureBounds(std::span<const DrawList::Batch> pictures);
   void FindStills(std::span<const PixelRect> parts, std::span<const DrawList::Batch> pictures);
   void FindKeptLayers(std::span<const DrawList::Batch> pictures, std::size_t under);
   std::span<const DrawList::Vertex> TrianglesOf(const DrawList::Batch& batch, std::size_t picture) const;

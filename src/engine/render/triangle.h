@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/camera.h"
+#include "engine/render/filled_bounds.h"
 #include "engine/render/raster.h"
 
 // Triangle set-up for the raster: corners placed in subpixels, edge functions with the fill rule, and the
@@ -92,6 +93,38 @@ class Triangle {
       _isWithin =
           _isWithin && texels.x >= 1.5f && texels.y >= 1.5f && texels.x <= width - 1.5f && texels.y <= height - 1.5f;
     }
+    if (_isWithin && image.bounds) {
+      _filled = image.bounds->Find(FilledBounds::RectOf(corners, image.width, image.height));
+      if (_filled && _filled->low[0] <= _filled->high[0]) {
+        for (int d = 0; d < FilledBounds::Octagon::DIRECTIONS; ++d) {
+          const auto [a, b] = FilledBounds::Octagon::ALONG[d];
+          const float low = _filled->low[d], high = _filled->high[d];
+          // Where all three corners lie within the bounds along this direction, so does every pixel.
+          bool isWithin = true;
+          for (int i = 0; i < 3; ++i) {
+            const Vec2 texels = corners[i].uv * Vec2(width, height);
+            const float along = a * texels.x + b * texels.y;
+            isWithin = isWithin && along >= low && along <= high;
+          }
+          if (isWithin) continue;
+          const Plane plane{a * _u.at + b * _v.at, a * _u.dx + b * _v.dx, a * _u.dy + b * _v.dy};
+          if (plane.dx != 0) {
+            const float inverse = 1 / plane.dx;
+            _acrossBounds.low[d] = (low - plane.at) * inverse;
+            _acrossBounds.high[d] = (high - plane.at) * inverse;
+            _acrossBounds.dy[d] = -plane.dy * inverse;
+          } else if (plane.dy != 0) {
+            const float first = (low - plane.at) / plane.dy, last = (high - plane.at) / plane.dy;
+            _filledRows = {std::max(_filledRows.first, std::min(first, last)),
+                           std::min(_filledRows.second, std::max(first, last))};
+          } else if (!(plane.at >= low && plane.at <= high)) {
+            _filledRows = {FARTHEST, -FARTHEST};
+          }
+        }
+      } else if (_filled) {
+        _filledRows = {FARTHEST, -FARTHEST};  // all clear
+      }
+    }
     _tint = corners[0].tint;
     _isTintEven = corners[1].tint == _tint && corners[2].tint == _tint;
     if (!_isTintEven) {
@@ -130,6 +163,26 @@ class Triangle {
     return {from, std::max(from, to)};
   }
 
+  // The part of a span, as Span gives it, whose pixels may read texels that are not clear: all of it where the
+  // bounds of the picture's texels are not known.
+  [[gnu::always_inline]] std::pair<int, int> Filled(int y, int from, int to) const {
+    if (!_filled || from >= to) return {from, to};
+    const float centreY = static_cast<float>(y);
+    if (!(centreY >= _filledRows.first && centreY <= _filledRows.second)) return {from, from};
+    float first = static_cast<float>(from), last = static_cast<float>(to - 1);
+    for (int d = 0; d < FilledBounds::Octagon::DIRECTIONS; ++d) {
+      const float a = _acrossBounds.low[d] + _acrossBounds.dy[d] * centreY;
+      const float b = _acrossBounds.high[d] + _acrossBounds.dy[d] * centreY;
+      first = std::max(first, std::min(a, b));
+      last = std::min(last, std::max(a, b));
+    }
+    if (!(first <= last)) return {from, from};
+    return {static_cast<int>(std::ceil(first)), static_cast<int>(std::floor(last)) + 1};
+  }
+
+  // The bounds of the picture's texels that are not clear, where they are known.
+  const FilledBounds::Octagon* FilledOctagon() const { return _filled; }
+
   const Plane& U() const { return _u; }
   const Plane& V() const { return _v; }
   bool IsTintEven() const { return _isTintEven; }
@@ -149,6 +202,16 @@ class Triangle {
   std::pair<int, int> _columns{0, 0}, _rows{0, 0};
   Plane _u, _v;
   std::array<Plane, 4> _tints{};
+  const FilledBounds::Octagon* _filled = nullptr;
+  // Along each direction of the octagon, if it is known: the pixels of row y at its low and high bounds, low +
+  // dy * y and high + dy * y, or bounds beyond any row where the triangle lies within the octagon's. A direction
+  // that does not change along a row narrows the rows that may read what is not clear instead.
+  struct AcrossBounds {
+    std::array<float, FilledBounds::Octagon::DIRECTIONS> low, high, dy;
+  };
+  AcrossBounds _acrossBounds{
+      .low = {-FARTHEST, -FARTHEST, -FARTHEST, -FARTHEST}, .high = {FARTHEST, FARTHEST, FARTHEST, FARTHEST}, .dy = {}};
+  std::pair<float, float> _filledRows{-FARTHEST, FARTHEST};
   std::uint32_t _tint = 0;
   bool _isTintEven = true, _isEmpty = true, _isWithin = false;
 };
@@ -173,6 +236,12 @@ constexpr int TEXELS_A_LINE = 16;  // of 64 bytes
       low = glm::min(low, at);
       high = glm::max(high, at);
     }
+  }
+  // Texels beyond the bounds of those that are not clear are not read for a blended picture.
+  if (const FilledBounds::Octagon* filled = triangle.FilledOctagon()) {
+    low = glm::max(low, Vec2(filled->low[0], filled->low[1]));
+    high = glm::min(high, Vec2(filled->high[0], filled->high[1]));
+    if (!(low.x <= high.x && low.y <= high.y)) return;
   }
   // A texel either side, for the footprints at the box's edges; what is not a number falls on the first.
   const auto within = [](float at, int size) {
