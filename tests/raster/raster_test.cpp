@@ -203,7 +203,7 @@ TEST(RasterTest, BoundsOfFiguresLeaveTheirPixelsAsTheyAre) {
       const std::vector<DrawList::Vertex> triangles = Quad(dice);
       for (std::size_t i = 0; i < triangles.size(); i += 3) {
         const FilledBounds::Rect rect = FilledBounds::RectOf(&triangles[i], figure.image.width, figure.image.height);
-        if (!bounds.Has(rect)) bounds.Add(rect, FilledBounds::Measure(figure.texels.data(), figure.image.width, rect));
+        if (!bounds.Find(rect)) bounds.Add(rect, FilledBounds::Measure(figure.texels.data(), figure.image.width, rect));
       }
       const PixelRect scissor = Scissor(dice, size);
       plain.Draw(triangles, figure.image, scissor, true, {});

@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/base/hash.h"
 #include "engine/render/draw_list.h"
 
 // Tight bounds for the game's own painter: around the texels of each picture of a page that are not clear, an
@@ -85,20 +86,17 @@ class FilledBounds {
     const auto found = _octagons.find(rect);
     return found == _octagons.end() ? nullptr : &found->second;
   }
-  bool Has(Rect rect) const { return _octagons.contains(rect); }
   void Add(Rect rect, const Octagon& octagon) { _octagons.insert_or_assign(rect, octagon); }
   void Clear() { _octagons.clear(); }
 
  private:
   struct Hash {
     std::size_t operator()(const Rect& rect) const {
-      std::uint64_t key = static_cast<std::uint32_t>(rect.left) |
-                          std::uint64_t{static_cast<std::uint32_t>(rect.bottom)} << 16 |
-                          std::uint64_t{static_cast<std::uint32_t>(rect.right)} << 32 |
-                          std::uint64_t{static_cast<std::uint32_t>(rect.top)} << 48;
-      key ^= key >> 29;
-      key *= 0xbf58476d1ce4e5b9;
-      return static_cast<std::size_t>(key ^ key >> 32);
+      std::uint64_t sum = 0;
+      for (const int side : {rect.left, rect.bottom, rect.right, rect.top}) {
+        sum = Mix(sum, static_cast<std::uint32_t>(side));
+      }
+      return static_cast<std::size_t>(sum);
     }
   };
   std::unordered_map<Rect, Octagon, Hash> _octagons;

@@ -119,7 +119,7 @@ void SoftwarePainter::MeasureBounds(std::span<const DrawList::Batch> pictures) {
     PixelPage& page = _pages.Get(batch.state.page);
     for (std::size_t i = 0; i + 2 < batch.triangles.size(); i += 3) {
       const FilledBounds::Rect rect = FilledBounds::RectOf(&batch.triangles[i], page.width, page.height);
-      if (page.bounds.Has(rect)) continue;
+      if (page.bounds.Find(rect)) continue;
       if (std::ranges::any_of(jobs, [&](const Measuring& job) { return job.page == &page && job.rect == rect; })) {
         continue;
       }
